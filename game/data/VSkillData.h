@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+// The skill and move tables. Skills 0..53, moves 0..252 in 39 move groups.
+class VSkillData {
+  public:
+    static constexpr int Count = 54;
+    static constexpr int MoveCount = 253;
+    static constexpr int MoveColumns = 16;
+    static constexpr int MoveGroups = 39;
+    static constexpr int NoSkill = 255;
+
+    // Skill kinds: the index into VPlayer::UsedSkills and the battle slot.
+    static constexpr int KindUnarmed = 0;
+    static constexpr int KindWeapon = 1;
+    static constexpr int KindLightness = 2;
+    static constexpr int KindInner = 3;
+    static constexpr int KindParry = 4;
+    static constexpr int KindLetters = 5;
+    static constexpr int KindSpell = 6;
+
+    static const std::string SkillName[Count];
+    static const int SkillSort[Count];
+    // Weapon class a skill is used with, 0 for none.
+    static const int SkillWeapon[Count];
+    // Base skill of each kind; 255 where the kind has none.
+    static const int BaseSkills[8];
+    // Base skill by weapon class; 255 for classes without one.
+    static const int WeaponBaseSkill[17];
+    // Group g holds the moves MovesSplit[g] .. MovesSplit[g + 1] - 1.
+    static const int MovesSplit[MoveGroups + 1];
+    // (lightness skill, move group) pairs.
+    static const int qgMovesSkillSplit[8][2];
+    // (attack skill, move group) pairs.
+    static const int attackMovesSkillSplit[26][2];
+    // Column 0 least level, 1 defence factor, 3..5 critical, hit and parry
+    // (signed 8-bit stored as 0..255), 6 wound, 7 damage.
+    static const int MovesProperties[MoveCount][MoveColumns];
+
+    // True for a number that may index the skill tables.
+    static bool IsSkill(int skill) { return skill >= 0 && skill < Count; }
+};

@@ -1,0 +1,14 @@
+// Town names of the travel list.
+#include "data/VLevel.h"
+
+const std::string VLevel::FlyMapName[9] = {
+    "平安镇",  // 0
+    "商家堡",  // 1
+    "玉女峰",  // 2
+    "五指山",  // 3
+    "冰火岛",  // 4
+    "武当山",  // 5
+    "大雪山",  // 6
+    "黑森林",  // 7
+    "灵心观",  // 8
+};
