@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Shared utility functions of the game.
+class V {
+  public:
+    // A copy of text with every occurrence of key replaced by value; the
+    // search goes on after each inserted value, so a value holding the key is
+    // not replaced again. An empty key leaves the text as it is.
+    static std::string replace(const std::string& text, const std::string& key, const std::string& value);
+
+    // Appends to out the pieces of text between runs of delimiter characters.
+    // A leading delimiter gives an empty first piece, trailing ones give no
+    // empty last piece, and an empty text gives one empty piece.
+    static void split(const std::string& text, const std::string& delimiters, std::vector<std::string>& out);
+};
