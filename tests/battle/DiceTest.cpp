@@ -1,17 +1,12 @@
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 
+#include "GameTest.h"
 #include "ScriptedDice.h"
 #include "battle/VBattle.h"
 
 namespace {
 
-class Dice : public ::testing::Test {
-  protected:
-    void SetUp() override { VBattle::Reset(); }
-    void TearDown() override { VBattle::Reset(); }
-};
+class Dice : public GameTest {};
 
 // The host's own generator computes the expected draws; the game never uses it.
 void hostSetState(unsigned long long state) {
@@ -78,7 +73,7 @@ TEST_F(Dice, ScriptedDiceRecordsBoundsAndGivesWayWhenGone) {
 TEST_F(Dice, ResetReturnsToTheDefaultState) {
     VBattle::SeedDice(99);
     VBattle::Random(10);
-    VBattle::Reset();
+    ResetGameState();
     EXPECT_EQ(VBattle::Dice.State(), Rand48::DefaultState);
 }
 

@@ -1,22 +1,24 @@
 // Integrity of the goods table: typing mistakes here show up as wrong prices,
 // kinds or stacking in the shops and the inventory.
-#include <gtest/gtest.h>
 
 #include <iterator>
 #include <set>
 
+#include "GameTest.h"
 #include "data/VGoodsData.h"
 
 namespace {
 
-TEST(GoodsTable, HasOneRowAndNamePerGoodsNumber) {
+class GoodsTable : public GameTest {};
+
+TEST_F(GoodsTable, HasOneRowAndNamePerGoodsNumber) {
     EXPECT_EQ(std::size(VGoodsData::GoodsProperty), 92u);
     EXPECT_EQ(std::size(VGoodsData::GoodsProperty[0]), 7u);
     EXPECT_EQ(std::size(VGoodsData::Splice), 92u);
     EXPECT_EQ(std::size(VGoodsData::GoodsName), 92u);
 }
 
-TEST(GoodsTable, GoodsZeroIsNoGoods) {
+TEST_F(GoodsTable, GoodsZeroIsNoGoods) {
     for (int c = 0; c < VGoodsData::Columns; ++c) EXPECT_EQ(VGoodsData::GoodsProperty[0][c], 0) << c;
     EXPECT_EQ(VGoodsData::GoodsName[0], "");
 }
@@ -41,7 +43,7 @@ const GoodsRow kTellingRows[] = {
     {91, "茅山令牌", {5, 0, 0, 0, 0, 0, 100}},
 };
 
-TEST(GoodsTable, TellingRowsMatch) {
+TEST_F(GoodsTable, TellingRowsMatch) {
     for (const GoodsRow& r : kTellingRows) {
         SCOPED_TRACE(r.goods);
         EXPECT_EQ(VGoodsData::GoodsName[r.goods], r.name);
@@ -50,7 +52,7 @@ TEST(GoodsTable, TellingRowsMatch) {
     }
 }
 
-TEST(GoodsTable, KindsCoverTheRowsAsDesigned) {
+TEST_F(GoodsTable, KindsCoverTheRowsAsDesigned) {
     int perKind[6] = {};
     for (int g = 0; g < VGoodsData::Count; ++g) {
         const int kind = VGoodsData::GoodsProperty[g][0];
@@ -62,7 +64,7 @@ TEST(GoodsTable, KindsCoverTheRowsAsDesigned) {
     for (int k = 0; k < 6; ++k) EXPECT_EQ(perKind[k], expected[k]) << "kind " << k;
 }
 
-TEST(GoodsTable, WeaponClassesAndBodySlotsAreValid) {
+TEST_F(GoodsTable, WeaponClassesAndBodySlotsAreValid) {
     const std::set<int> classes = {1, 6, 7, 9};
     for (int g = 1; g < VGoodsData::Count; ++g) {
         const int* row = VGoodsData::GoodsProperty[g];
@@ -77,7 +79,7 @@ TEST(GoodsTable, WeaponClassesAndBodySlotsAreValid) {
     }
 }
 
-TEST(GoodsTable, OnlyFoodsSalvesAndCarpStack) {
+TEST_F(GoodsTable, OnlyFoodsSalvesAndCarpStack) {
     std::set<int> stacking;
     for (int g = 0; g < VGoodsData::Count; ++g) {
         ASSERT_TRUE(VGoodsData::Splice[g] == 0 || VGoodsData::Splice[g] == 1) << g;
@@ -86,7 +88,7 @@ TEST(GoodsTable, OnlyFoodsSalvesAndCarpStack) {
     EXPECT_EQ(stacking, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 74}));
 }
 
-TEST(GoodsTable, ResetRestoresTheForgedWeapon) {
+TEST_F(GoodsTable, ResetRestoresTheForgedWeapon) {
     VGoodsData::GoodsProperty[77][1] = 6;
     VGoodsData::GoodsProperty[77][5] = 40;
     VGoodsData::GoodsName[77] = "开光飞火剑";

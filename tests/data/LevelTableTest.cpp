@@ -1,13 +1,16 @@
 // The level tables, word tables and the errand selections.
-#include <gtest/gtest.h>
 
 #include <iterator>
 
+#include "GameTest.h"
 #include "data/VLevel.h"
 
 namespace {
 
-TEST(LevelTables, SizesAndTellingEntries) {
+class LevelTables : public GameTest {};
+class LevelSelections : public GameTest {};
+
+TEST_F(LevelTables, SizesAndTellingEntries) {
     EXPECT_EQ(std::size(VLevel::GoodsLevels), 91u);
     EXPECT_EQ(std::size(VLevel::NPCLevels), 150u);
     EXPECT_EQ(VLevel::RoleSet[0], 10001);
@@ -24,7 +27,7 @@ TEST(LevelTables, SizesAndTellingEntries) {
     EXPECT_EQ(VLevel::NPCLevels[149], 0);
 }
 
-TEST(LevelTables, WordTables) {
+TEST_F(LevelTables, WordTables) {
     EXPECT_EQ(std::size(VLevel::ValueLevel), 52u);
     EXPECT_EQ(std::size(VLevel::Performance), 6u);
     EXPECT_EQ(std::size(VLevel::BodyPart), 16u);
@@ -53,7 +56,7 @@ TEST(LevelTables, WordTables) {
     for (const auto& word : VLevel::WeaponLevel) EXPECT_FALSE(word.empty());
 }
 
-TEST(LevelSelections, GoodsAtLevelZeroStartWithTheEmptyGoods) {
+TEST_F(LevelSelections, GoodsAtLevelZeroStartWithTheEmptyGoods) {
     const int n = VLevel::SelectGoodsLevel(0);
     int expected = 0;
     for (int level : VLevel::GoodsLevels) expected += level == 0;
@@ -67,7 +70,7 @@ TEST(LevelSelections, GoodsAtLevelZeroStartWithTheEmptyGoods) {
     }
 }
 
-TEST(LevelSelections, CountsGrowWithTheLevel) {
+TEST_F(LevelSelections, CountsGrowWithTheLevel) {
     EXPECT_EQ(VLevel::SelectGoodsLevel(254), 76);
     EXPECT_EQ(VLevel::SelectGoodsLevel(255), 91);
     EXPECT_EQ(VLevel::SelectGoodsLevel(-1), 0);
@@ -77,7 +80,7 @@ TEST(LevelSelections, CountsGrowWithTheLevel) {
     for (int i = 0; i < n; ++i) EXPECT_LE(VLevel::NPCLevels[VLevel::SelectNpcs[i]], 2);
 }
 
-TEST(LevelSelections, BadManMapLengthPerRegion) {
+TEST_F(LevelSelections, BadManMapLengthPerRegion) {
     const int expected[9] = {16, 6, 8, 4, 5, 7, 3, 6, 5};
     for (int r = 0; r < 9; ++r) EXPECT_EQ(VLevel::GetBadManMapLength(r), expected[r]) << r;
     EXPECT_EQ(VLevel::GetBadManMapLength(-1), 0);

@@ -1,16 +1,18 @@
 // Integrity of the move groups and move rows that the battle's move chooser reads.
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <iterator>
 
+#include "GameTest.h"
 #include "data/VSkillData.h"
 
 namespace {
 
+class MoveTable : public GameTest {};
+
 const int (&kMoves)[VSkillData::MoveCount][VSkillData::MoveColumns] = VSkillData::MovesProperties;
 
-TEST(MoveTable, GroupsRiseFromZeroToTheLastMove) {
+TEST_F(MoveTable, GroupsRiseFromZeroToTheLastMove) {
     ASSERT_EQ(std::size(VSkillData::MovesSplit), 40u);
     EXPECT_EQ(VSkillData::MovesSplit[0], 0);
     EXPECT_EQ(VSkillData::MovesSplit[39], 253);
@@ -18,7 +20,7 @@ TEST(MoveTable, GroupsRiseFromZeroToTheLastMove) {
         EXPECT_LT(VSkillData::MovesSplit[g], VSkillData::MovesSplit[g + 1]) << g;
 }
 
-TEST(MoveTable, SkillSplitsNameExistingGroupsOfTheRightKind) {
+TEST_F(MoveTable, SkillSplitsNameExistingGroupsOfTheRightKind) {
     for (const auto& pair : VSkillData::attackMovesSkillSplit) {
         ASSERT_TRUE(VSkillData::IsSkill(pair[0]));
         EXPECT_GE(pair[1], 0);
@@ -40,7 +42,7 @@ TEST(MoveTable, SkillSplitsNameExistingGroupsOfTheRightKind) {
 
 // The chooser counts moves up to the first one above the level, so a group
 // must start at level 0 and never fall back.
-TEST(MoveTable, LeastLevelsStartAtZeroAndRiseWithinEveryGroup) {
+TEST_F(MoveTable, LeastLevelsStartAtZeroAndRiseWithinEveryGroup) {
     for (int g = 0; g < VSkillData::MoveGroups; ++g) {
         const int first = VSkillData::MovesSplit[g];
         EXPECT_EQ(kMoves[first][0], 0) << "group " << g;
@@ -49,7 +51,7 @@ TEST(MoveTable, LeastLevelsStartAtZeroAndRiseWithinEveryGroup) {
     }
 }
 
-TEST(MoveTable, FixedColumnsAndValueRanges) {
+TEST_F(MoveTable, FixedColumnsAndValueRanges) {
     for (int m = 0; m < VSkillData::MoveCount; ++m) {
         SCOPED_TRACE(m);
         const int* row = kMoves[m];
@@ -67,7 +69,7 @@ TEST(MoveTable, FixedColumnsAndValueRanges) {
     }
 }
 
-TEST(MoveTable, HighestLeastLevelAndDamageAreReached) {
+TEST_F(MoveTable, HighestLeastLevelAndDamageAreReached) {
     int maxLeast = 0;
     int maxDamage = 0;
     for (const auto& row : kMoves) {
@@ -78,7 +80,7 @@ TEST(MoveTable, HighestLeastLevelAndDamageAreReached) {
     EXPECT_EQ(maxDamage, 550);
 }
 
-TEST(MoveTable, TellingRowsMatch) {
+TEST_F(MoveTable, TellingRowsMatch) {
     const int least[8] = {0, 19, 29, 39, 49, 59, 69, 79};
     const int wound[8] = {40, 50, 60, 75, 80, 90, 50, 120};
     for (int m = 0; m < 8; ++m) {

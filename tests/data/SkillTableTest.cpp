@@ -1,13 +1,15 @@
 // Integrity of the skill tables.
-#include <gtest/gtest.h>
 
 #include <iterator>
 
+#include "GameTest.h"
 #include "data/VSkillData.h"
 
 namespace {
 
-TEST(SkillTable, HasOneEntryPerSkill) {
+class SkillTable : public GameTest {};
+
+TEST_F(SkillTable, HasOneEntryPerSkill) {
     EXPECT_EQ(std::size(VSkillData::SkillName), 54u);
     EXPECT_EQ(std::size(VSkillData::SkillSort), 54u);
     EXPECT_EQ(std::size(VSkillData::SkillWeapon), 54u);
@@ -28,7 +30,7 @@ const SkillRow kTellingSkills[] = {
     {45, "龙象般若功", 3, 0}, {50, "万鸦咒", 6, 0},  {53, "灵通心诀", 5, 0},
 };
 
-TEST(SkillTable, TellingRowsMatch) {
+TEST_F(SkillTable, TellingRowsMatch) {
     for (const SkillRow& r : kTellingSkills) {
         SCOPED_TRACE(r.skill);
         EXPECT_EQ(VSkillData::SkillName[r.skill], r.name);
@@ -37,7 +39,7 @@ TEST(SkillTable, TellingRowsMatch) {
     }
 }
 
-TEST(SkillTable, KindsAndWeaponClassesAgree) {
+TEST_F(SkillTable, KindsAndWeaponClassesAgree) {
     int perKind[7] = {};
     for (int s = 0; s < VSkillData::Count; ++s) {
         const int kind = VSkillData::SkillSort[s];
@@ -52,7 +54,7 @@ TEST(SkillTable, KindsAndWeaponClassesAgree) {
     for (int k = 0; k < 7; ++k) EXPECT_EQ(perKind[k], expected[k]) << "kind " << k;
 }
 
-TEST(SkillTable, BaseSkillsByKindAndWeaponClass) {
+TEST_F(SkillTable, BaseSkillsByKindAndWeaponClass) {
     const int base[8] = {1, 255, 7, 0, 8, 9, 4, 255};
     for (int k = 0; k < 8; ++k) EXPECT_EQ(VSkillData::BaseSkills[k], base[k]) << k;
     for (int c = 0; c < 17; ++c) {
@@ -63,7 +65,7 @@ TEST(SkillTable, BaseSkillsByKindAndWeaponClass) {
     for (int c : {1, 6, 7, 9}) EXPECT_EQ(VSkillData::SkillWeapon[VSkillData::WeaponBaseSkill[c]], c);
 }
 
-TEST(SkillTable, IsSkillAcceptsOnlyTableRows) {
+TEST_F(SkillTable, IsSkillAcceptsOnlyTableRows) {
     EXPECT_TRUE(VSkillData::IsSkill(0));
     EXPECT_TRUE(VSkillData::IsSkill(53));
     EXPECT_FALSE(VSkillData::IsSkill(54));

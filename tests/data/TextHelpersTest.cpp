@@ -1,11 +1,14 @@
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "GameTest.h"
 #include "data/V.h"
 
 namespace {
+
+class VReplace : public GameTest {};
+class VSplit : public GameTest {};
 
 struct ReplaceCase {
     const char* text;
@@ -14,7 +17,7 @@ struct ReplaceCase {
     const char* expected;
 };
 
-TEST(VReplace, Cases) {
+TEST_F(VReplace, Cases) {
     const ReplaceCase cases[] = {
         {"$o说:$n,你好", "$o", "村长", "村长说:$n,你好"},
         {"$n和$n", "$n", "风骚员外", "风骚员外和风骚员外"},
@@ -36,7 +39,7 @@ struct SplitCase {
     std::vector<std::string> expected;
 };
 
-TEST(VSplit, Cases) {
+TEST_F(VSplit, Cases) {
     const SplitCase cases[] = {
         {",12,,34,,", ",", {"", "12", "34"}}, {"", ",", {""}},  {"1234", ",", {"1234"}},
         {"1,2,3", ",", {"1", "2", "3"}},      {",", ",", {""}}, {"a b;c", " ;", {"a", "b", "c"}},
@@ -48,7 +51,7 @@ TEST(VSplit, Cases) {
     }
 }
 
-TEST(VSplit, AppendsToWhatTheListHolds) {
+TEST_F(VSplit, AppendsToWhatTheListHolds) {
     std::vector<std::string> out = {"kept"};
     V::split("1,2", ",", out);
     EXPECT_EQ(out, (std::vector<std::string>{"kept", "1", "2"}));

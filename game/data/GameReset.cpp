@@ -1,0 +1,16 @@
+#include "data/GameReset.h"
+
+#include "battle/VBattle.h"
+#include "data/VCore.h"
+#include "data/VGoodsData.h"
+#include "data/VLevel.h"
+#include "data/VPlayer.h"
+
+// One line per static class that holds state.
+void ResetGameState() {
+    VPlayer::Reset();
+    VCore::Reset();
+    VGoodsData::Reset();
+    VLevel::Reset();
+    VBattle::Reset();
+}

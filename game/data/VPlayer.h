@@ -1,0 +1,93 @@
+#pragma once
+
+#include <string>
+
+#include "data/PlayerRecords.h"
+
+// The one player of the game: static members hold the whole state, static
+// functions compute what is derived from it and apply the rules.
+class VPlayer {
+  public:
+    static constexpr int GoodsSlots = 32;
+    static constexpr int SkillSlots = 32;
+    static constexpr int BodySlots = 16;
+    static constexpr int WeaponSlot = 15;  // the UsedGoods entry of the wielded weapon
+    static constexpr int NoSkill = 255;
+
+    // --- State (new-game values are set by Reset) ---
+    static std::string Name;
+    static int Sex;  // 0 male, 1 female
+    static int ExHP;
+    static int Time;  // age clock: age in years = Time / 256
+    static int Group;
+    static int PullPower;  // force added to blows
+    static int PullMagic;  // magic added to spells
+    static int NowHP;
+    static int ValueHP;  // wound cap: the ceiling life recovers to
+    static int MaxHP;
+    static int NowFP;
+    static int MaxFP;
+    static int NowMP;
+    static int MaxMP;
+    static int Food;
+    static int Water;
+    static int Money;
+    static int Exp;
+    static int SkillPoint;  // potential
+    static int Luck;
+    static int pBILI;       // strength
+    static int pMINJIE;     // agility
+    static int pWUXING;     // comprehension
+    static int pGENGU;      // constitution
+    static int pMINGZHONG;  // hit
+    static int pDUOSHAN;    // dodge
+    static int Appearance;
+    static int IsMarried;
+    static int TeacherID;
+    static int Roleno;         // figure number of the player's look
+    static int UsedSkills[8];  // skill in use per skill kind, 255 = none
+    static SkillSlot Skills[SkillSlots];
+    static GoodsSlot Goods[GoodsSlots];
+    static int UsedGoods[BodySlots];  // worn goods by body slot, entry 15 the weapon
+    static ShowListEntry ShowList[32];
+    static SkillPair LearnSkills[20];
+
+    // Back to the values of a new game.
+    static void Reset();
+
+    // --- Derived values ---
+    // Level of a learned skill; 0 when not learned or not a skill number.
+    static int GetSkillLevel(int skill);
+    static int GetSkillNum();
+    static int GetAvrSkillLevel();
+    static int GetMaxSkillLevel();
+    static int GetWeapon();
+    static int GetMaxHP();
+    static int GetMaxFood();
+    static int GetMaxWater();
+    static int GetBILI();
+    static int GetMINJIE();
+    static int GetWUXING();
+    static int GetGENGU();
+    static int GetLearnSpeed();
+    static int GetSitSpeed();
+    static int GetMingSiSpeed();
+    static int GetLianGongSpeed(int slot);
+    static int GetMaxPullPower();
+    static int GetMaxPullMagic();
+    static int GetQingGongLevel();
+    static int GetAppearance();
+    static int GetLooks();
+    static int GetPerformance();
+    static int GetGroup();
+    static int GetGeneralComment();
+    static std::string GetMarryState();
+
+    // Column 5 of the forged weapon's row while it is wielded and its forging
+    // code lies in the 256-wide window from windowStart; else 0.
+    static int GetForgedBonus(int windowStart);
+    // The base skill whose level paces practice of a skill; 255 for none.
+    static int GetPracticeBaseSkill(int skill);
+    // Weapon class of the wielded weapon, 0 without one.
+    static int GetWeaponClass();
+};
