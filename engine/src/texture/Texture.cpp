@@ -1,0 +1,13 @@
+#include "eng/texture/Texture.h"
+
+#include "eng/texture/PngSize.h"
+
+namespace eng {
+
+TexturePtr decodePngHeaderOnly(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+    auto size = readPngSize(bytes);
+    if (!size) return nullptr;
+    return std::make_shared<Texture>(name, size->width, size->height);
+}
+
+}  // namespace eng

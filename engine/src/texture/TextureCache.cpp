@@ -1,0 +1,149 @@
+#include "eng/texture/TextureCache.h"
+
+#include <algorithm>
+
+#include "eng/Assets.h"
+
+namespace eng {
+
+struct TextureCache::Job {
+    std::string name;
+    bool done = false;
+    TexturePtr result;
+};
+
+TextureCache::TextureCache() : decoder_(decodePngHeaderOnly) {}
+
+TextureCache::~TextureCache() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    if (loader_.joinable()) loader_.join();
+}
+
+TextureCache& TextureCache::shared() {
+    static TextureCache cache;
+    return cache;
+}
+
+TexturePtr TextureCache::readAndDecode(const std::string& name) const {
+    auto bytes = Assets::readBytes(name);
+    if (bytes.empty()) return nullptr;
+    TextureDecoder decoder;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        decoder = decoder_;
+    }
+    return decoder ? decoder(name, bytes) : nullptr;
+}
+
+TexturePtr TextureCache::keep(const std::string& name, const TexturePtr& texture) {
+    if (!texture) return nullptr;
+    // A second load of a name already cached hands out the first texture, so
+    // every user of a name shares one object.
+    auto [it, inserted] = textures_.emplace(name, texture);
+    return it->second;
+}
+
+TexturePtr TextureCache::get(const std::string& name) {
+    if (auto found = find(name)) return found;
+    return keep(name, readAndDecode(name));
+}
+
+TexturePtr TextureCache::find(const std::string& name) const {
+    auto it = textures_.find(name);
+    return it == textures_.end() ? nullptr : it->second;
+}
+
+void TextureCache::loadAsync(const std::string& name, Completion done, const void* owner) {
+    auto job = std::make_shared<Job>();
+    job->name = name;
+    if (auto cached = find(name)) {
+        job->done = true;
+        job->result = cached;
+    } else {
+        startLoader();
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            jobs_.push_back(job);
+        }
+        wake_.notify_one();
+    }
+    requests_.push_back(Request{job, std::move(done), owner, frame_});
+}
+
+void TextureCache::cancelFor(const void* owner) {
+    if (!owner) return;
+    requests_.erase(std::remove_if(requests_.begin(), requests_.end(),
+                                   [owner](const Request& r) { return r.owner == owner; }),
+                    requests_.end());
+}
+
+bool TextureCache::takeHeadIfReady(Request& out) {
+    if (requests_.empty()) return false;
+    Request& head = requests_.front();
+    // Never in the frame that asked: callers may rely on the load being
+    // asynchronous.
+    if (head.frameRequested >= frame_) return false;
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (waitForReads_) jobDone_.wait(lock, [&] { return head.job->done; });
+        if (!head.job->done) return false;
+    }
+    out = std::move(head);
+    requests_.pop_front();
+    return true;
+}
+
+void TextureCache::pump() {
+    for (int handed = 0; handed < completionsPerFrame_; ++handed) {
+        Request request;
+        if (!takeHeadIfReady(request)) break;
+        TexturePtr texture = keep(request.job->name, request.job->result);
+        // The completion may request or cancel loads; the request is already
+        // off the queue.
+        if (request.done) request.done(texture);
+    }
+    ++frame_;
+}
+
+void TextureCache::setCompletionsPerFrame(int count) { completionsPerFrame_ = std::max(1, count); }
+
+void TextureCache::setDecoder(TextureDecoder decoder) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    decoder_ = std::move(decoder);
+}
+
+void TextureCache::clear() {
+    textures_.clear();
+    requests_.clear();
+}
+
+void TextureCache::startLoader() {
+    if (loader_.joinable()) return;
+    loader_ = std::thread([this] { loaderLoop(); });
+}
+
+void TextureCache::loaderLoop() {
+    for (;;) {
+        std::shared_ptr<Job> job;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            if (stopping_) return;
+            job = jobs_.front();
+            jobs_.pop_front();
+        }
+        TexturePtr result = readAndDecode(job->name);
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            job->result = std::move(result);
+            job->done = true;
+        }
+        jobDone_.notify_all();
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "eng/Assets.h"
+#include "eng/texture/TextureCache.h"
+
+namespace {
+
+class TextureCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Assets::setRoot(VORNA_TEST_DATA_DIR);
+        cache.setWaitForReads(true);
+    }
+
+    // Records every completion as "name:width" ("name:-" for no texture).
+    eng::TextureCache::Completion record(const std::string& name) {
+        return [this, name](const eng::TexturePtr& t) {
+            done.push_back(name + ":" + (t ? std::to_string(t->width()) : "-"));
+        };
+    }
+
+    eng::TextureCache cache;
+    std::vector<std::string> done;
+};
+
+TEST_F(TextureCacheTest, SyncLoadKnowsSizesAndSharesOneTexture) {
+    auto a = cache.get("tile/2.png");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->width(), 30);
+    EXPECT_EQ(a->height(), 90);
+    EXPECT_EQ(cache.get("tile/2.png"), a);
+    EXPECT_FALSE(cache.get("tile/missing.png"));
+    EXPECT_FALSE(cache.get("tile/broken.png"));
+}
+
+TEST_F(TextureCacheTest, CompletionsComeInLaterFramesInRequestOrder) {
+    cache.loadAsync("tile/1.png", record("1"));
+    cache.loadAsync("tile/missing.png", record("missing"));
+    cache.loadAsync("tile/0.png", record("0"));
+    EXPECT_TRUE(done.empty());
+
+    cache.pump();  // the frame of the requests hands out nothing
+    EXPECT_TRUE(done.empty());
+    cache.pump();
+    EXPECT_EQ(done, (std::vector<std::string>{"1:64"}));
+    cache.pump();
+    cache.pump();
+    EXPECT_EQ(done, (std::vector<std::string>{"1:64", "missing:-", "0:4"}));
+    EXPECT_EQ(cache.pendingCount(), 0u);
+    EXPECT_TRUE(cache.contains("tile/0.png"));
+}
+
+TEST_F(TextureCacheTest, CachedPictureStillCompletesLater) {
+    cache.get("tile/0.png");
+    cache.loadAsync("tile/0.png", record("0"));
+    cache.pump();
+    EXPECT_TRUE(done.empty());
+    cache.pump();
+    EXPECT_EQ(done, (std::vector<std::string>{"0:4"}));
+}
+
+TEST_F(TextureCacheTest, CancelledOwnerGetsNothing) {
+    int owner = 0;
+    int other = 0;
+    cache.loadAsync("tile/0.png", record("mine"), &owner);
+    cache.loadAsync("tile/1.png", record("other"), &other);
+    cache.loadAsync("tile/2.png", record("mine2"), &owner);
+    cache.cancelFor(&owner);
+    for (int i = 0; i < 5; ++i) cache.pump();
+    EXPECT_EQ(done, (std::vector<std::string>{"other:64"}));
+}
+
+TEST_F(TextureCacheTest, CompletionMayRequestTheNextLoad) {
+    cache.loadAsync("tile/0.png", [&](const eng::TexturePtr&) {
+        done.push_back("first");
+        cache.loadAsync("tile/1.png", record("second"));
+    });
+    cache.pump();
+    cache.pump();
+    EXPECT_EQ(done, (std::vector<std::string>{"first"}));
+    cache.pump();
+    EXPECT_EQ(done, (std::vector<std::string>{"first", "second:64"}));
+}
+
+TEST_F(TextureCacheTest, FrameBudgetLimitsCompletions) {
+    cache.setCompletionsPerFrame(2);
+    for (int i = 0; i < 3; ++i) cache.loadAsync("tile/" + std::to_string(i) + ".png", record(std::to_string(i)));
+    cache.pump();
+    cache.pump();
+    EXPECT_EQ(done.size(), 2u);
+    cache.pump();
+    EXPECT_EQ(done.size(), 3u);
+}
+
+}  // namespace
