@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "eng/net/HttpTransport.h"
+
+namespace eng::net {
+
+// The process-wide HTTP transport the game sends through. It is the libcurl
+// client unless a test installs its own.
+class Http {
+  public:
+    static HttpTransport& transport();
+    // Replaces the transport (tests install a ScriptedHttpTransport); null
+    // goes back to the real client. Requests still in flight on the old one
+    // are dropped without their completions.
+    static void setTransport(std::shared_ptr<HttpTransport> transport);
+
+    static void send(HttpRequest request, HttpCompletion done);
+    // Delivers finished requests; the frame loop calls it once per frame in
+    // its background-work phase.
+    static void poll();
+};
+
+}  // namespace eng::net

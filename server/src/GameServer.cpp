@@ -1,0 +1,86 @@
+#include "GameServer.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <cstdio>
+
+namespace vorna::server {
+
+namespace {
+
+constexpr const char* kJson = "application/json; charset=utf-8";
+constexpr const char* kPaths[] = {"/user/create", "/user/save", "/user/read"};
+
+void logRequest(const httplib::Request& request, const httplib::Response& response) {
+    // Never the body: it carries the password.
+    std::fprintf(stderr, "%s %s %d\n", request.method.c_str(), request.path.c_str(), response.status);
+}
+
+void refuseMethod(const httplib::Request&, httplib::Response& response) {
+    response.status = 405;
+    response.set_header("Allow", "POST");
+}
+
+}  // namespace
+
+GameServer::GameServer(ServerConfig config)
+    : config_(std::move(config)),
+      database_(config_.databasePath),
+      hasher_(config_.hashCost),
+      service_(database_, hasher_),
+      http_(std::make_unique<httplib::Server>()) {
+    routes();
+}
+
+GameServer::~GameServer() {
+    stop();
+}
+
+void GameServer::routes() {
+    http_->set_payload_max_length(kMaxBodyBytes);
+    // Keep-alive for a few more requests than the library's default of five.
+    http_->set_keep_alive_max_count(100);
+    using Action = ServiceReply (GameService::*)(const std::string&);
+    const Action actions[] = {&GameService::create, &GameService::save, &GameService::read};
+    for (size_t i = 0; i < 3; ++i) {
+        const Action action = actions[i];
+        http_->Post(kPaths[i], [this, action](const httplib::Request& request, httplib::Response& response) {
+            response.set_content((service_.*action)(request.body).toJson(), kJson);
+        });
+        http_->Get(kPaths[i], refuseMethod);
+        http_->Put(kPaths[i], refuseMethod);
+        http_->Patch(kPaths[i], refuseMethod);
+        http_->Delete(kPaths[i], refuseMethod);
+        http_->Options(kPaths[i], refuseMethod);
+    }
+    if (config_.logRequests) http_->set_logger(logRequest);
+}
+
+bool GameServer::bind() {
+    if (config_.port == 0) {
+        port_ = http_->bind_to_any_port(config_.host);
+        return port_ > 0;
+    }
+    if (!http_->bind_to_port(config_.host, config_.port)) return false;
+    port_ = config_.port;
+    return true;
+}
+
+void GameServer::run() {
+    http_->listen_after_bind();
+}
+
+void GameServer::start() {
+    thread_ = std::thread([this] { run(); });
+    // stop() before the loop runs would be lost, so wait for it to begin.
+    for (int i = 0; i < 5000 && !http_->is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void GameServer::stop() {
+    http_->stop();
+    if (thread_.joinable()) thread_.join();
+}
+
+}  // namespace vorna::server

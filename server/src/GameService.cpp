@@ -1,0 +1,125 @@
+#include "GameService.h"
+
+#include <charconv>
+#include <initializer_list>
+
+#include "Credentials.h"
+#include "RecordFormat.h"
+#include "ServerMessages.h"
+
+namespace vorna::server {
+
+namespace {
+
+ServiceReply reply(int state, const char* message) {
+    return ServiceReply{state, message, {}, {}};
+}
+
+bool hasAll(const FormFields& fields, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        if (fields.count(name) == 0) return false;
+    }
+    return true;
+}
+
+std::string valueOr(const FormFields& fields, const char* name) {
+    auto found = fields.find(name);
+    return found == fields.end() ? std::string() : found->second;
+}
+
+bool isInteger(const std::string& text) {
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+GameService::GameService(AccountDatabase& database, const PasswordHasher& hasher)
+    : database_(database), hasher_(hasher) {}
+
+template <typename Step>
+ServiceReply GameService::guarded(const std::string& body, Step step) {
+    try {
+        auto fields = parseFormBody(body);
+        if (!fields) return reply(kStateRefused, messages::kMalformed);
+        return (this->*step)(*fields);
+    } catch (...) {
+        // Never state 2 here: that would make the game forget its login.
+        return reply(kStateRefused, messages::kServerBusy);
+    }
+}
+
+ServiceReply GameService::create(const std::string& body) {
+    return guarded(body, &GameService::createAccount);
+}
+ServiceReply GameService::save(const std::string& body) {
+    return guarded(body, &GameService::saveRecord);
+}
+ServiceReply GameService::read(const std::string& body) {
+    return guarded(body, &GameService::readRecord);
+}
+
+std::optional<StoredAccount> GameService::login(const std::string& account, const std::string& password) {
+    if (!isAcceptableCredential(account) || !isAcceptableCredential(password)) return std::nullopt;
+    auto stored = database_.find(account);
+    if (!stored) return std::nullopt;
+    if (verified_.knows(account, password)) return stored;
+    if (!hasher_.verify(password, stored->passwordHash)) return std::nullopt;
+    verified_.remember(account, password);
+    return stored;
+}
+
+ServiceReply GameService::createAccount(const FormFields& fields) {
+    if (!hasAll(fields, {"account", "password"})) return reply(kStateRefused, messages::kMalformed);
+    const std::string& account = fields.at("account");
+    const std::string& password = fields.at("password");
+    if (!isAcceptableCredential(account)) return reply(kStateRefused, messages::kBadAccount);
+    if (!isAcceptableCredential(password)) return reply(kStateRefused, messages::kBadPassword);
+
+    if (database_.find(account)) {
+        // Same player trying again after a first save that never arrived.
+        auto stored = login(account, password);
+        if (stored && !stored->hasRecord) return reply(kStateOk, messages::kCreated);
+        return reply(kStateRefused, messages::kAccountTaken);
+    }
+    const std::string hashed = hasher_.hash(password);
+    if (hashed.empty()) return reply(kStateRefused, messages::kServerBusy);
+    if (!database_.insert(account, hashed, valueOr(fields, "client"), valueOr(fields, "type"))) {
+        // Lost a race with another create of the same name.
+        auto stored = login(account, password);
+        if (stored && !stored->hasRecord) return reply(kStateOk, messages::kCreated);
+        return reply(kStateRefused, messages::kAccountTaken);
+    }
+    verified_.remember(account, password);
+    return reply(kStateOk, messages::kCreated);
+}
+
+ServiceReply GameService::saveRecord(const FormFields& fields) {
+    if (!hasAll(fields, {"account", "password", "version", "record"}) || !isInteger(fields.at("version")))
+        return reply(kStateRefused, messages::kMalformed);
+    const std::string& account = fields.at("account");
+    if (!login(account, fields.at("password"))) return reply(kStateNoLogin, messages::kWrongLogin);
+    const std::string& record = fields.at("record");
+    if (!isValidRecord(record)) return reply(kStateRefused, messages::kBadRecord);
+    // The client's version is not compared: after a lost reply it would
+    // otherwise be refused for ever.
+    auto version = database_.saveRecord(account, record);
+    if (!version) return reply(kStateNoLogin, messages::kWrongLogin);
+    ServiceReply saved = reply(kStateOk, messages::kSaved);
+    saved.version = *version;
+    return saved;
+}
+
+ServiceReply GameService::readRecord(const FormFields& fields) {
+    if (!hasAll(fields, {"account", "password"})) return reply(kStateRefused, messages::kMalformed);
+    auto stored = login(fields.at("account"), fields.at("password"));
+    if (!stored) return reply(kStateNoLogin, messages::kWrongLogin);
+    if (!stored->hasRecord) return reply(kStateNoLogin, messages::kNoRecord);
+    ServiceReply loaded = reply(kStateOk, messages::kLoaded);
+    loaded.version = stored->version;
+    loaded.record = stored->record;
+    return loaded;
+}
+
+}  // namespace vorna::server
