@@ -90,4 +90,48 @@ class VPlayer {
     static int GetPracticeBaseSkill(int skill);
     // Weapon class of the wielded weapon, 0 without one.
     static int GetWeaponClass();
+
+    // --- Skill slots, learning and practice ---
+    // Slot of a skill, making an empty level-0 slot for it when needed; -1 when
+    // no slot is free; 0 for a number that is not a skill (check it first).
+    static int GetSkillPos(int skill);
+    // Slot for a newly gained skill (level 1, need rolled); -1 when none is free.
+    static int GetNewSkill(int skill);
+    // Rolls the points needed for the slot's next level and clears its points.
+    static void UpdateSkillPoint(int slot);
+    // One step of learning from a teacher: 0 progress, 1 too little
+    // experience, 2 no potential, 3 no money for letters, 4 teacher's level
+    // reached, 5 level gained; -1 for a slot that does not exist.
+    static int LearnSkill(int slot, int teacherLevel);
+    // One step of practice: 0 progress, 1 base skill too low, 2 inner-force
+    // level too low, 3 too little inner force, 4 weapon does not fit,
+    // 5 wounded, 6 level gained; -1 for a slot that does not exist.
+    static int PracticeSkill(int slot);
+
+    // --- Cultivation ---
+    // One step of inner-force (magic) cultivation: 0 progress, 1 no skill of
+    // the kind in use, 2 no base skill, 3 the maximum is at its ceiling.
+    static int SitCrosslegged();
+    static int MingSi();
+    // Heals wounds (breathes life back) with inner force; returns the message.
+    static std::string LIAOSHANG();
+    static std::string XIQI();
+
+    // --- Skills in use ---
+    // Base skills 0..9 are never put into use.
+    static void UseSkill(int skill, int kind);
+    static void UnUseSkill(int kind);
+
+    // --- Lists for the menus ---
+    // Sets every ShowList entry to {255, 255}.
+    static void ClearShowList();
+    // Skills of one kind after slot after into ShowList; parry also lists the
+    // unarmed and weapon specials. 0 when none, else first slot x 256 + count.
+    static int SearchSkillList(int after, int kind);
+    // The unarmed, weapon and lightness skills in use with a level into
+    // LearnSkills; returns their count.
+    static int SearchSelfCultureSkills();
+
+    // The penalty of a lost fight, then the death pages.
+    static void Death();
 };
