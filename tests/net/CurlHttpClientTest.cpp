@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "GameServer.h"
+#include "RecordText.h"
+#include "TempFolder.h"
+#include "eng/json/JsonDocument.h"
+#include "eng/net/CurlHttpClient.h"
+
+using eng::net::CurlHttpClient;
+using eng::net::HttpClientSettings;
+using eng::net::HttpRequest;
+using eng::net::HttpResponse;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A loopback peer that shows what arrived and answers as each path asks.
+class PeerServer {
+  public:
+    PeerServer() {
+        server_.Post("/echo", [this](const httplib::Request& request, httplib::Response& response) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            lastBody_ = request.body;
+            lastType_ = request.get_header_value("Content-Type");
+            response.set_content("echo:" + request.body, "text/plain");
+        });
+        server_.Post("/status", [](const httplib::Request&, httplib::Response& response) {
+            response.status = 503;
+            response.set_content("later", "text/plain");
+        });
+        server_.Post("/huge", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(std::string(64 * 1024, 'x'), "text/plain");
+        });
+        server_.Post("/slow", [](const httplib::Request&, httplib::Response& response) {
+            std::this_thread::sleep_for(700ms);
+            response.set_content("late", "text/plain");
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::sleep_for(1ms);
+    }
+    ~PeerServer() {
+        server_.stop();
+        thread_.join();
+    }
+
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+    std::string lastBody() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return lastBody_;
+    }
+    std::string lastType() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return lastType_;
+    }
+
+  private:
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::string lastBody_;
+    std::string lastType_;
+};
+
+HttpRequest post(const std::string& url, const std::string& body, const std::string& tag = "tag") {
+    HttpRequest request;
+    request.url = url;
+    request.body = body;
+    request.tag = tag;
+    return request;
+}
+
+// Polls like the frame loop until the answer is there.
+HttpResponse exchange(CurlHttpClient& client, HttpRequest request) {
+    std::optional<HttpResponse> answer;
+    client.send(std::move(request), [&](const HttpResponse& r) { answer = r; });
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (!answer && std::chrono::steady_clock::now() < deadline) {
+        client.poll();
+        client.waitForActivity(20ms);
+    }
+    EXPECT_TRUE(answer.has_value());
+    return answer.value_or(HttpResponse{});
+}
+
+int closedPort() {
+    httplib::Server probe;
+    return probe.bind_to_any_port("127.0.0.1");  // closed again when probe goes
+}
+
+TEST(CurlHttpClient, SendsTheBodyAsGivenAndReturnsStatusBodyAndTag) {
+    PeerServer peer;
+    CurlHttpClient client;
+    const std::string body = "account=a%26b&password=p%3D&version=2&record=" + recordText(4);
+    const HttpResponse answer = exchange(client, post(peer.url("/echo"), body, "POST save"));
+    EXPECT_TRUE(answer.responded);
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_EQ(answer.tag, "POST save");
+    EXPECT_EQ(answer.body, "echo:" + body);
+    EXPECT_EQ(peer.lastBody(), body);
+    EXPECT_EQ(peer.lastType(), "application/x-www-form-urlencoded");
+
+    const HttpResponse refused = exchange(client, post(peer.url("/status"), ""));
+    EXPECT_TRUE(refused.responded);
+    EXPECT_EQ(refused.status, 503);
+    EXPECT_EQ(refused.body, "later");
+    EXPECT_EQ(client.inFlight(), 0u);
+}
+
+TEST(CurlHttpClient, EndsInNoResponseWhenNothingUsableComesBack) {
+    PeerServer peer;
+    HttpClientSettings settings;
+    settings.totalTimeout = 200ms;
+    settings.maxResponseBytes = 16 * 1024;
+    CurlHttpClient client(settings);
+
+    const HttpResponse slow = exchange(client, post(peer.url("/slow"), "", "slow"));
+    EXPECT_FALSE(slow.responded);
+    EXPECT_EQ(slow.tag, "slow");
+    const HttpResponse huge = exchange(client, post(peer.url("/huge"), ""));
+    EXPECT_FALSE(huge.responded);
+    EXPECT_TRUE(huge.body.empty());
+    const std::string dead = "http://127.0.0.1:" + std::to_string(closedPort()) + "/user/read";
+    EXPECT_FALSE(exchange(client, post(dead, "")).responded);
+}
+
+TEST(CurlHttpClient, RefusesPlainHttpToOtherMachinesWithoutSending) {
+    CurlHttpClient client;
+    bool called = false;
+    HttpResponse answer;
+    client.send(post("http://192.0.2.1/user/read", "account=a&password=secret&"), [&](const HttpResponse& r) {
+        called = true;
+        answer = r;
+    });
+    EXPECT_FALSE(called);  // still only from poll
+    client.poll();
+    EXPECT_TRUE(called);
+    EXPECT_FALSE(answer.responded);
+    EXPECT_EQ(answer.tag, "tag");
+}
+
+TEST(CurlHttpClient, HandlersMaySendTheNextRequest) {
+    PeerServer peer;
+    CurlHttpClient client;
+    std::vector<std::string> bodies;
+    client.send(post(peer.url("/echo"), "one"), [&](const HttpResponse& first) {
+        bodies.push_back(first.body);
+        client.send(post(peer.url("/echo"), "two"),
+                    [&](const HttpResponse& second) { bodies.push_back(second.body); });
+    });
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (bodies.size() < 2 && std::chrono::steady_clock::now() < deadline) {
+        client.poll();
+        client.waitForActivity(20ms);
+    }
+    EXPECT_EQ(bodies, (std::vector<std::string>{"echo:one", "echo:two"}));
+}
+
+TEST(CurlHttpClient, TalksToTheGameServer) {
+    TempFolder folder;
+    vorna::server::ServerConfig config;
+    config.port = 0;
+    config.databasePath = folder.file("server.db");
+    config.logRequests = false;
+    config.hashCost = vorna::server::HashCost::minimum();
+    vorna::server::GameServer server(config);
+    ASSERT_TRUE(server.bind());
+    server.start();
+    const std::string base = "http://127.0.0.1:" + std::to_string(server.port());
+    const std::string login = "account=%E4%BE%A0&password=p%26w&";
+
+    CurlHttpClient client;
+    auto state = [](const HttpResponse& r) { return eng::JsonDocument::parse(r.body).integer("state"); };
+    const HttpResponse created = exchange(
+        client, post(base + "/user/create", "account=%E4%BE%A0&password=p%26w&client=Android&type=free"));
+    EXPECT_EQ(state(created), 0);
+    EXPECT_EQ(state(exchange(client, post(base + "/user/save", login + "version=0&record=" + recordText(8)))),
+              0);
+    const HttpResponse read = exchange(client, post(base + "/user/read", login, "POST read"));
+    EXPECT_EQ(read.status, 200);
+    EXPECT_EQ(read.tag, "POST read");
+    const auto doc = eng::JsonDocument::parse(read.body);
+    EXPECT_EQ(doc.integer("state"), 0);
+    EXPECT_EQ(doc.integer("version"), 1);
+    EXPECT_EQ(doc.text("record"), recordText(8));
+}
+
+}  // namespace
