@@ -4,6 +4,7 @@
 #include "data/VCore.h"
 #include "data/VGoodsData.h"
 #include "data/VLevel.h"
+#include "data/VNPCData.h"
 #include "data/VPlayer.h"
 
 // One line per static class that holds state.
@@ -12,5 +13,6 @@ void ResetGameState() {
     VCore::Reset();
     VGoodsData::Reset();
     VLevel::Reset();
+    VNPCData::Reset();
     VBattle::Reset();
 }

@@ -36,15 +36,5 @@ void VNPCData::Reset() {
     NPCGoods[kSwordBearer][0] = kLiveSword;
 }
 
-int VNPCData::GetNPCSkillLevel(int npc, int skill) {
-    if (!VNPC::IsPerson(npc)) return 0;
-    const int* row = NPCSkills[npc];
-    const int pairs = std::min(row[0], VNPC::MaxSkillPairs);
-    for (int i = 0; i < pairs; ++i) {
-        if (row[1 + 2 * i] == skill) return row[2 + 2 * i];
-    }
-    return 0;
-}
-
 // The live tables start as copies of the pristine ones.
 [[maybe_unused]] static const bool kLiveTablesReady = (VNPCData::Reset(), true);
