@@ -41,6 +41,9 @@ void GameServer::routes() {
     http_->set_payload_max_length(kMaxBodyBytes);
     // Keep-alive for a few more requests than the library's default of five.
     http_->set_keep_alive_max_count(100);
+    // Headers and body go out as separate writes; without this each reply
+    // waits on the peer's delayed acknowledgement.
+    http_->set_tcp_nodelay(true);
     using Action = ServiceReply (GameService::*)(const std::string&);
     const Action actions[] = {&GameService::create, &GameService::save, &GameService::read};
     for (size_t i = 0; i < 3; ++i) {
