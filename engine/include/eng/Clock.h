@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+// Engine time is an integer count of microseconds, so timer and action
+// boundaries are exact (1.5 s is 1,500,000 us, never 1.4999).
+
+namespace eng {
+
+using Micros = std::int64_t;
+
+inline Micros toMicros(double seconds) {
+    return static_cast<Micros>(std::llround(seconds * 1e6));
+}
+inline float toSeconds(Micros us) {
+    return static_cast<float>(static_cast<double>(us) / 1e6);
+}
+
+}  // namespace eng

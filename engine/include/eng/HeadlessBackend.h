@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "eng/Backend.h"
+#include "eng/Clock.h"
+
+namespace eng {
+
+// A back end that draws nothing and whose time moves only when told:
+// advance() runs frames of the director's frame interval (the last one
+// shorter), so timers fire at their own due times within the step.
+class HeadlessBackend : public Backend {
+  public:
+    // viewExists: behave as a platform that made its view before launch.
+    explicit HeadlessBackend(bool viewExists = false, const std::string& existingTitle = "");
+
+    bool hasView() const override { return hasView_; }
+    void createView(const std::string& title) override;
+    std::string viewTitle() const override { return title_; }
+    Size frameSize() const override { return frameSize_; }
+    void setFrameSize(const Size& s) { frameSize_ = s; }
+    void collectInput(std::vector<InputEvent>& out) override;
+    void drawFrame(const FrameDraw& frame) override;
+
+    // Queues a touch phase (design coordinates) for the next frame.
+    void queueTouch(TouchPhase phase, int id, const Vec2& location);
+    // Runs frames until this much engine time has passed.
+    void advance(double seconds);
+    void advanceMicros(Micros us);
+    // A frame of no time: applies a pending scene change and delivers
+    // queued input without moving the clock.
+    void runZeroFrame();
+
+    int framesDrawn() const { return framesDrawn_; }
+    const FrameDraw& lastFrame() const { return last_; }
+
+  private:
+    bool hasView_;
+    std::string title_;
+    Size frameSize_{1280, 720};
+    std::vector<InputEvent> queued_;
+    int framesDrawn_ = 0;
+    FrameDraw last_;
+};
+
+}  // namespace eng

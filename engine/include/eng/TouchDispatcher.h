@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "eng/Touch.h"
+
+namespace eng {
+
+class Node;
+
+// Delivers touches to the listeners of the running scene.
+//
+// At touch-began the listeners are collected in drawing order, top-most
+// first (children above their parent, higher z first, later-added first
+// at equal z; several listeners on one node: later-added first). That list
+// is a snapshot: a listener added meanwhile does not see the current touch,
+// a removed one gets no further phases. Listeners are asked whatever their
+// node's visibility. Single touch only: a second finger is ignored.
+class TouchDispatcher {
+  public:
+    void dispatch(Node* scene, TouchPhase phase, int id, const Vec2& location);
+    // Ends the current touch with cancelled (scene change, loop stop).
+    void cancelCurrent();
+    bool hasActiveTouch() const { return active_; }
+    void clear();
+
+    // Listeners of the subtree in the order they would be asked.
+    static void collect(Node* root, std::vector<TouchListenerPtr>& out);
+
+  private:
+    void began(Node* scene);
+    void forward(TouchPhase phase);
+
+    bool active_ = false;
+    Touch touch_;
+    std::vector<TouchListenerPtr> claimed_;
+};
+
+}  // namespace eng

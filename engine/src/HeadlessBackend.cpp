@@ -1,0 +1,50 @@
+#include "eng/HeadlessBackend.h"
+
+#include <algorithm>
+
+#include "eng/Director.h"
+
+namespace eng {
+
+HeadlessBackend::HeadlessBackend(bool viewExists, const std::string& existingTitle)
+    : hasView_(viewExists), title_(existingTitle) {}
+
+void HeadlessBackend::createView(const std::string& title) {
+    hasView_ = true;
+    title_ = title;
+}
+
+void HeadlessBackend::collectInput(std::vector<InputEvent>& out) {
+    out.insert(out.end(), queued_.begin(), queued_.end());
+    queued_.clear();
+}
+
+void HeadlessBackend::drawFrame(const FrameDraw& frame) {
+    ++framesDrawn_;
+    last_ = frame;
+}
+
+void HeadlessBackend::queueTouch(TouchPhase phase, int id, const Vec2& location) {
+    queued_.push_back({phase, id, location});
+}
+
+void HeadlessBackend::advance(double seconds) {
+    advanceMicros(toMicros(seconds));
+}
+
+void HeadlessBackend::advanceMicros(Micros us) {
+    Director& d = Director::get();
+    const Micros frame = std::max<Micros>(1, d.frameIntervalMicros());
+    // A stopped loop runs no frames: the time passes outside the engine.
+    while (us > 0 && d.isAnimating()) {
+        const Micros step = std::min(frame, us);
+        d.runFrame(step);
+        us -= step;
+    }
+}
+
+void HeadlessBackend::runZeroFrame() {
+    Director::get().runFrame(0);
+}
+
+}  // namespace eng

@@ -1,0 +1,295 @@
+#include "eng/Node.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "eng/Action.h"
+#include "eng/Director.h"
+#include "eng/Scene.h"
+#include "eng/Touch.h"
+
+namespace eng {
+
+Node::Node() = default;
+
+Node::~Node() {
+    for (auto& c : children_) c->parent_ = nullptr;
+    Director& d = Director::get();
+    if (timerCount_ > 0) d.scheduler().unscheduleAll(this);
+    if (updateScheduled_) d.scheduler().unscheduleUpdate(this);
+    if (actionCount_ > 0) d.actions().removeAll(this);
+    for (auto& l : listeners_) l->node_ = nullptr;
+}
+
+void Node::draw(Renderer&, const Affine&, float) {}
+
+// ---------------------------------------------------------------- tree
+
+void Node::insertSorted(Node* child) {
+    // After every sibling of the same z, so equal z keeps the order added.
+    auto at = std::upper_bound(children_.begin(), children_.end(), child->z_,
+                               [](int z, const Ptr<Node>& n) { return z < n->z_; });
+    children_.insert(at, Ptr<Node>(child));
+}
+
+void Node::addChild(Node* child, int z) {
+    if (!child || child == this) return;
+    Ptr<Node> keep(child);
+    if (child->parent_) child->detachFromParent();
+    child->z_ = z;
+    child->parent_ = this;
+    insertSorted(child);
+    if (running_) child->enterTree();
+}
+
+void Node::addChild(Node* child, int z, const std::string& name) {
+    if (!child) return;
+    child->setName(name);
+    addChild(child, z);
+}
+
+void Node::setLocalZOrder(int z) {
+    if (!parent_) {
+        z_ = z;
+        return;
+    }
+    Ptr<Node> keep(this);
+    auto& sib = parent_->children_;
+    sib.erase(std::find(sib.begin(), sib.end(), keep));
+    z_ = z;
+    parent_->insertSorted(this);
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    if (!child || child->parent_ != this) return;
+    Ptr<Node> keep(child);
+    if (child->running_) child->exitTree();
+    if (cleanup) child->cleanupTree();
+    // onExit overrides may have moved things; look the child up again.
+    auto it = std::find(children_.begin(), children_.end(), keep);
+    if (it != children_.end()) children_.erase(it);
+    child->parent_ = nullptr;
+}
+
+void Node::removeChildByName(const std::string& name, bool cleanup) {
+    removeChild(getChildByName(name), cleanup);
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+    removeChild(getChildByTag(tag), cleanup);
+}
+
+void Node::removeAllChildren(bool cleanup) {
+    std::vector<Ptr<Node>> old = children_;
+    for (auto& c : old) removeChild(c.get(), cleanup);
+}
+
+void Node::removeFromParent(bool cleanup) {
+    if (parent_) parent_->removeChild(this, cleanup);
+}
+
+Ptr<Node> Node::detachFromParent() {
+    Ptr<Node> keep(this);
+    if (parent_) parent_->removeChild(this, false);
+    return keep;
+}
+
+Node* Node::getChildByName(const std::string& name) const {
+    for (auto& c : children_)
+        if (c->name_ == name) return c.get();
+    return nullptr;
+}
+
+Node* Node::getChildByTag(int tag) const {
+    for (auto& c : children_)
+        if (c->tag_ == tag) return c.get();
+    return nullptr;
+}
+
+Node* Node::findDescendantByName(const std::string& name) const {
+    for (auto& c : children_) {
+        if (c->name_ == name) return c.get();
+        if (Node* n = c->findDescendantByName(name)) return n;
+    }
+    return nullptr;
+}
+
+Scene* Node::getScene() const {
+    const Node* n = this;
+    while (n->parent_) n = n->parent_;
+    return dynamic_cast<Scene*>(const_cast<Node*>(n));
+}
+
+void Node::onEnter() {}
+void Node::onExit() {}
+
+void Node::enterTree() {
+    running_ = true;
+    paused_ = parent_ ? parent_->paused_ : false;
+    if (timerCount_ > 0 && !paused_) Director::get().scheduler().resumeTarget(this);
+    std::vector<Ptr<Node>> kids = children_;
+    for (auto& c : kids)
+        if (c->parent_ == this && !c->running_) c->enterTree();
+    onEnter();
+}
+
+void Node::exitTree() {
+    onExit();
+    std::vector<Ptr<Node>> kids = children_;
+    for (auto& c : kids)
+        if (c->running_) c->exitTree();
+    if (timerCount_ > 0 && !paused_) Director::get().scheduler().pauseTarget(this);
+    running_ = false;
+    paused_ = false;
+}
+
+void Node::cleanupTree() {
+    unscheduleAllTimers();
+    unscheduleUpdate();
+    stopAllActions();
+    removeAllTouchListeners();
+    std::vector<Ptr<Node>> kids = children_;
+    for (auto& c : kids) c->cleanupTree();
+}
+
+void Node::setPaused(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    if (running_ && timerCount_ > 0) {
+        if (paused)
+            Director::get().scheduler().pauseTarget(this);
+        else
+            Director::get().scheduler().resumeTarget(this);
+    }
+}
+
+void Node::setPausedTree(bool paused) {
+    setPaused(paused);
+    for (auto& c : children_) c->setPausedTree(paused);
+}
+
+// ---------------------------------------------------------------- transforms
+
+Affine Node::nodeToParentTransform() const {
+    float sx = scaleX_;
+    if (rotationY_ != 0) sx *= static_cast<float>(std::cos(rotationY_ * M_PI / 180.0));
+    const Affine toAnchor =
+        Affine::translation(-anchor_.x * contentSize_.width, -anchor_.y * contentSize_.height);
+    const Affine place = Affine::translation(position_.x, position_.y);
+    if (rotation_ == 0) return place * Affine::scaling(sx, scaleY_) * toAnchor;
+    return place * Affine::rotationClockwise(rotation_) * Affine::scaling(sx, scaleY_) * toAnchor;
+}
+
+Affine Node::nodeToWorldTransform() const {
+    Affine t = nodeToParentTransform();
+    for (const Node* p = parent_; p; p = p->parent_) t = p->nodeToParentTransform() * t;
+    return t;
+}
+
+Vec2 Node::convertToWorldSpace(const Vec2& local) const {
+    return nodeToWorldTransform().apply(local);
+}
+
+Vec2 Node::convertToNodeSpace(const Vec2& world) const {
+    Affine inv;
+    if (!nodeToWorldTransform().invert(inv)) return {-1e30f, -1e30f};
+    return inv.apply(world);
+}
+
+Rect Node::getBoundingBox() const {
+    const Affine t = nodeToParentTransform();
+    const Vec2 corners[4] = {t.apply({0, 0}), t.apply({contentSize_.width, 0}),
+                             t.apply({0, contentSize_.height}),
+                             t.apply({contentSize_.width, contentSize_.height})};
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const Vec2& c : corners) {
+        minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+bool Node::hitTest(const Vec2& world) const {
+    return hitTest(world, Rect(0, 0, contentSize_.width, contentSize_.height));
+}
+
+bool Node::hitTest(const Vec2& world, const Rect& localRect) const {
+    Affine inv;
+    if (!nodeToWorldTransform().invert(inv)) return false;
+    return localRect.contains(inv.apply(world));
+}
+
+// ---------------------------------------------------------------- timers
+
+bool Node::schedule(TimerFn fn, float interval, const std::string& key) {
+    return Director::get().scheduler().schedule(this, key, std::move(fn), toMicros(interval), true);
+}
+
+bool Node::scheduleOnce(TimerFn fn, float delay, const std::string& key) {
+    return Director::get().scheduler().schedule(this, key, std::move(fn), toMicros(delay), false);
+}
+
+void Node::unschedule(const std::string& key) {
+    Director::get().scheduler().unschedule(this, key);
+}
+
+void Node::unscheduleAllTimers() {
+    if (timerCount_ > 0) Director::get().scheduler().unscheduleAll(this);
+}
+
+bool Node::isScheduled(const std::string& key) const {
+    return timerCount_ > 0 && Director::get().scheduler().isScheduled(this, key);
+}
+
+void Node::scheduleUpdate() {
+    Director::get().scheduler().scheduleUpdate(this);
+}
+
+void Node::unscheduleUpdate() {
+    if (updateScheduled_) Director::get().scheduler().unscheduleUpdate(this);
+}
+
+// ---------------------------------------------------------------- actions
+
+ActionPtr Node::runAction(const ActionPtr& action) {
+    if (!action) return nullptr;
+    ActionPtr a = (action->target() || action->isDone()) ? action->clone() : action;
+    a->start(this);
+    Director::get().actions().add(this, a);
+    return a;
+}
+
+void Node::stopAllActions() {
+    if (actionCount_ > 0) Director::get().actions().removeAll(this);
+}
+
+void Node::stopAction(const ActionPtr& action) {
+    if (actionCount_ > 0) Director::get().actions().remove(this, action);
+}
+
+void Node::stopActionByTag(int tag) {
+    if (actionCount_ > 0) Director::get().actions().removeByTag(this, tag);
+}
+
+// ---------------------------------------------------------------- touches
+
+void Node::addTouchListener(const TouchListenerPtr& listener) {
+    if (!listener) return;
+    if (listener->node_) listener->node_->removeTouchListener(listener);
+    listener->node_ = this;
+    listeners_.push_back(listener);
+}
+
+void Node::removeTouchListener(const TouchListenerPtr& listener) {
+    auto it = std::find(listeners_.begin(), listeners_.end(), listener);
+    if (it == listeners_.end()) return;
+    (*it)->node_ = nullptr;
+    listeners_.erase(it);
+}
+
+void Node::removeAllTouchListeners() {
+    for (auto& l : listeners_) l->node_ = nullptr;
+    listeners_.clear();
+}
+
+}  // namespace eng

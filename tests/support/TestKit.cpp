@@ -1,0 +1,114 @@
+#include "TestKit.h"
+
+#include <vector>
+
+namespace tk {
+
+namespace {
+eng::HeadlessBackend* current = nullptr;
+
+std::vector<std::function<void()>>& resetHooks() {
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
+}
+
+void deliver(eng::TouchPhase phase, const eng::Vec2& p, int id) {
+    backend().queueTouch(phase, id, p);
+    backend().runZeroFrame();
+}
+}  // namespace
+
+eng::HeadlessBackend& startEngine(bool viewExists) {
+    for (auto& hook : resetHooks()) hook();
+    eng::Director& d = eng::Director::get();
+    d.reset();
+    auto b = std::make_unique<eng::HeadlessBackend>(viewExists);
+    current = b.get();
+    d.setBackend(std::move(b));
+    return *current;
+}
+
+void stopEngine() {
+    eng::Director::get().reset();
+    current = nullptr;
+}
+
+eng::HeadlessBackend& backend() {
+    if (!current) startEngine();
+    return *current;
+}
+
+void addResetHook(std::function<void()> hook) {
+    resetHooks().push_back(std::move(hook));
+}
+
+void advance(double seconds) {
+    backend().advance(seconds);
+}
+
+void runFrame() {
+    backend().runZeroFrame();
+}
+
+void touchBegan(const eng::Vec2& p, int id) {
+    deliver(eng::TouchPhase::Began, p, id);
+}
+void touchMoved(const eng::Vec2& p, int id) {
+    deliver(eng::TouchPhase::Moved, p, id);
+}
+void touchEnded(const eng::Vec2& p, int id) {
+    deliver(eng::TouchPhase::Ended, p, id);
+}
+void touchCancelled(const eng::Vec2& p, int id) {
+    deliver(eng::TouchPhase::Cancelled, p, id);
+}
+
+void tapAt(const eng::Vec2& p) {
+    touchBegan(p);
+    touchEnded(p);
+}
+
+bool tap(eng::Node* node) {
+    if (!node) {
+        ADD_FAILURE() << "tap: no such node";
+        return false;
+    }
+    tapAt(node->worldCenter());
+    return true;
+}
+
+bool tap(const std::string& path) {
+    eng::Node* n = find(path);
+    if (!n) {
+        ADD_FAILURE() << "tap: no node at \"" << path << "\"";
+        return false;
+    }
+    return tap(n);
+}
+
+eng::Node* find(eng::Node* root, const std::string& path) {
+    eng::Node* n = root;
+    std::size_t from = 0;
+    while (n && from < path.size()) {
+        std::size_t slash = path.find('/', from);
+        if (slash == std::string::npos) slash = path.size();
+        if (slash > from) n = n->getChildByName(path.substr(from, slash - from));
+        from = slash + 1;
+    }
+    return n;
+}
+
+eng::Node* find(const std::string& path) {
+    return find(eng::Director::get().getRunningScene(), path);
+}
+
+std::optional<std::string> textOf(eng::Node* node) {
+    if (!node) return std::nullopt;
+    return node->getText();
+}
+
+std::optional<std::string> textOf(const std::string& path) {
+    return textOf(find(path));
+}
+
+}  // namespace tk
