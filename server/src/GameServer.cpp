@@ -44,6 +44,12 @@ void GameServer::routes() {
     // Headers and body go out as separate writes; without this each reply
     // waits on the peer's delayed acknowledgement.
     http_->set_tcp_nodelay(true);
+    // The library would share the port with any other server bound to it
+    // (SO_REUSEPORT), silently splitting the players between two databases.
+    http_->set_socket_options([](int sock) {
+        int yes = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     using Action = ServiceReply (GameService::*)(const std::string&);
     const Action actions[] = {&GameService::create, &GameService::save, &GameService::read};
     for (size_t i = 0; i < 3; ++i) {
