@@ -6,6 +6,7 @@
 #include "data/VLevel.h"
 #include "data/VNPCData.h"
 #include "data/VPlayer.h"
+#include "world/MapFactory.h"
 
 // One line per static class that holds state.
 void ResetGameState() {
@@ -15,4 +16,5 @@ void ResetGameState() {
     VLevel::Reset();
     VNPCData::Reset();
     VBattle::Reset();
+    MapFactory::resetMaps();
 }

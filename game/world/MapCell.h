@@ -18,7 +18,7 @@ struct MapCell {
     constexpr MapCell far(int map) const { return with(MapObjectCode::farExit(map)); }
     constexpr MapCell back() const { return with(MapObjectCode::kBackExit); }
 
-private:
+  private:
     constexpr MapCell with(int code) const { return MapCell{tile, code, true}; }
 };
 
@@ -26,7 +26,9 @@ private:
 constexpr int kMinusZero = MapTileCode::kMinusZero;
 
 // A gap of the given width in pixels.
-constexpr MapCell G(int width) { return MapCell{MapTileCode::gap(width), MapObjectCode::kNothing, true}; }
+constexpr MapCell G(int width) {
+    return MapCell{MapTileCode::gap(width), MapObjectCode::kNothing, true};
+}
 
 // A picture, optionally raised (negative) or lowered (positive) by offset.
 constexpr MapCell P(int picture, int offset = 0) {

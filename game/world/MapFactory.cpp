@@ -29,18 +29,26 @@ constexpr MapGrid buildGrid(bool tiles) {
 constexpr MapGrid kPristineTiles = buildGrid(true);
 constexpr MapGrid kPristineObjects = buildGrid(false);
 
-bool hasRow(int map) { return map >= 0 && map < MapFactory::kMapRows; }
+bool hasRow(int map) {
+    return map >= 0 && map < MapFactory::kMapRows;
+}
 
 }  // namespace
 
 MapGrid MapFactory::mapTile = kPristineTiles;
 MapGrid MapFactory::mapObject = kPristineObjects;
 
-int* MapFactory::getMapTile(int map) { return hasRow(map) ? mapTile[map].data() : nullptr; }
+int* MapFactory::getMapTile(int map) {
+    return hasRow(map) ? mapTile[map].data() : nullptr;
+}
 
-int* MapFactory::getMapObject(int map) { return hasRow(map) ? mapObject[map].data() : nullptr; }
+int* MapFactory::getMapObject(int map) {
+    return hasRow(map) ? mapObject[map].data() : nullptr;
+}
 
-int MapFactory::getMapBackgroud(int map) { return map >= 0 && map < mapCount ? backGrounds[map] : 0; }
+int MapFactory::getMapBackgroud(int map) {
+    return map >= 0 && map < mapCount ? backGrounds[map] : 0;
+}
 
 int MapFactory::isRoom(int map) {
     if (map <= 0) return 0;

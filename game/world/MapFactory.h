@@ -8,7 +8,7 @@
 // The tile and object rows are writable: the bounty errand puts the roaming
 // villain into one cell and the end of his fight takes him out again.
 class MapFactory {
-public:
+  public:
     static constexpr int kMapRows = 91;
     using MapRow = std::array<int, kMapRowColumns>;
 

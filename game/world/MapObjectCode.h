@@ -40,22 +40,31 @@ struct MapObjectCode {
     // Person number of a person or a blocking person; -1 for anything else.
     static constexpr int person(int code) {
         switch (kind(code)) {
-            case MapObjectKind::Person: return code;
-            case MapObjectKind::BlockingPerson: return code - kBlockingBase;
-            default: return -1;
+            case MapObjectKind::Person:
+                return code;
+            case MapObjectKind::BlockingPerson:
+                return code - kBlockingBase;
+            default:
+                return -1;
         }
     }
 
     // Event number handed to the map events; -1 when the column is no event object.
-    static constexpr int event(int code) { return kind(code) == MapObjectKind::Event ? code - kEventBase : -1; }
+    static constexpr int event(int code) {
+        return kind(code) == MapObjectKind::Event ? code - kEventBase : -1;
+    }
 
     // Map an exit leads to; -1 for a back exit (the history decides) and for non-exits.
     static constexpr int exitMap(int code) {
         switch (kind(code)) {
-            case MapObjectKind::NearExit: return -code;
-            case MapObjectKind::FarExit: return -(code - kFarBase);
-            case MapObjectKind::HomeExit: return 0;
-            default: return -1;
+            case MapObjectKind::NearExit:
+                return -code;
+            case MapObjectKind::FarExit:
+                return -(code - kFarBase);
+            case MapObjectKind::HomeExit:
+                return 0;
+            default:
+                return -1;
         }
     }
 

@@ -25,7 +25,9 @@ struct MapTileCode {
 
     // offset is -127..127, or kMinusZero for the minus-zero byte.
     static constexpr int pictureCode(int picture, int offset) {
-        const int byte = offset == kMinusZero ? 0x80 : offset < 0 ? (0x80 | (-offset & 0x7F)) : (offset & 0x7F);
+        const int byte = offset == kMinusZero ? 0x80
+                         : offset < 0         ? (0x80 | (-offset & 0x7F))
+                                              : (offset & 0x7F);
         return (byte << 8) | (picture & 0xFF);
     }
 };

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <queue>
+#include <set>
+#include <vector>
+
+#include "GameTest.h"
+#include "WorldScan.h"
+
+namespace {
+
+using world::at;
+
+class WorldRoutesTest : public GameTest {};
+
+const std::set<int> kBackExitMaps = {9, 16, 28, 36, 51, 57, 69, 83};
+
+// Maps a player can walk to from each map: its exits, plus the two places
+// only a story opens (the swordsmith sends the player into the valley, the
+// hidden path ends in the village), plus the way back along the history from
+// rooms and from maps with a back exit, to every map that leads into them.
+std::map<int, std::set<int>> routes() {
+    std::map<int, std::set<int>> to;
+    for (const WorldColumn& c : world::allColumns()) {
+        const int target = MapObjectCode::exitMap(c.object);
+        if (target >= 0) to[c.map].insert(target);
+        if (MapObjectCode::event(c.object) == 9) to[c.map].insert(89);
+        if (MapObjectCode::person(c.object) == 145) to[c.map].insert(87);
+    }
+    std::map<int, std::set<int>> from;
+    for (const auto& [map, targets] : to) {
+        for (int target : targets) from[target].insert(map);
+    }
+    for (int map = 0; map < world::kMaps; ++map) {
+        if (MapFactory::isRoom(map) || kBackExitMaps.count(map)) {
+            for (int previous : from[map]) to[map].insert(previous);
+        }
+    }
+    return to;
+}
+
+std::set<int> reachable(int start, const std::map<int, std::set<int>>& to) {
+    std::set<int> seen = {start};
+    std::queue<int> open;
+    open.push(start);
+    while (!open.empty()) {
+        const int map = open.front();
+        open.pop();
+        auto it = to.find(map);
+        if (it == to.end()) continue;
+        for (int next : it->second) {
+            if (seen.insert(next).second) open.push(next);
+        }
+    }
+    return seen;
+}
+
+TEST_F(WorldRoutesTest, ExitsLeadIntoTheWorld) {
+    for (const WorldColumn& c : world::allColumns()) {
+        const MapObjectKind kind = MapObjectCode::kind(c.object);
+        if (kind == MapObjectKind::BackExit) {
+            EXPECT_TRUE(kBackExitMaps.count(c.map)) << at(c) << ": unexpected back exit";
+        }
+        if (kind == MapObjectKind::HomeExit) {
+            EXPECT_EQ(c.map, 18) << at(c) << ": unexpected home exit";
+        }
+        if (kind != MapObjectKind::NearExit && kind != MapObjectKind::FarExit) continue;
+        const int target = MapObjectCode::exitMap(c.object);
+        EXPECT_GE(target, 0) << at(c);
+        EXPECT_LT(target, world::kMaps) << at(c) << ": exit to map " << target;
+        EXPECT_NE(target, c.map) << at(c) << ": exit into its own map";
+    }
+    for (int map : kBackExitMaps) {
+        int backs = 0;
+        for (const WorldColumn& c : world::columnsOf(map)) backs += c.object == MapObjectCode::kBackExit;
+        EXPECT_EQ(backs, 1) << "map " << map;
+    }
+}
+
+TEST_F(WorldRoutesTest, EveryMapIsReachableFromTheStartAndLeadsBack) {
+    const std::map<int, std::set<int>> to = routes();
+    const std::set<int> fromStart = reachable(0, to);
+    for (int map = 0; map < world::kMaps; ++map) {
+        EXPECT_TRUE(fromStart.count(map)) << "map " << map << " cannot be reached from map 0";
+        EXPECT_TRUE(reachable(map, to).count(0)) << "map " << map << " has no way back to map 0";
+    }
+}
+
+TEST_F(WorldRoutesTest, RoomsAreEnteredFromTheirOwnAreaAndLeftByTheDoor) {
+    int roomsWithExits = 0;
+    std::map<int, std::vector<WorldColumn>> entries;
+    for (const WorldColumn& c : world::allColumns()) {
+        const int target = MapObjectCode::exitMap(c.object);
+        if (target >= 0) entries[target].push_back(c);
+    }
+    for (int room : MapFactory::roomTable) {
+        if (room == 0) break;
+        bool hasExit = false;
+        for (const WorldColumn& c : world::columnsOf(room)) hasExit |= MapObjectCode::isExit(c.object);
+        roomsWithExits += hasExit;
+        EXPECT_FALSE(entries[room].empty()) << "room " << room << " has no entrance";
+        for (const WorldColumn& entry : entries[room]) {
+            EXPECT_EQ(world::areaOf(entry.map), world::areaOf(room))
+                << at(entry) << " leads into room " << room;
+        }
+    }
+    EXPECT_EQ(roomsWithExits, 10);
+}
+
+TEST_F(WorldRoutesTest, MapsWithABackExitAreEnteredFromSeveralPlaces) {
+    std::map<int, std::set<int>> from;
+    for (const WorldColumn& c : world::allColumns()) {
+        const int target = MapObjectCode::exitMap(c.object);
+        if (target >= 0) from[target].insert(c.map);
+    }
+    for (int map : kBackExitMaps) EXPECT_GE(from[map].size(), 2u) << "map " << map;
+}
+
+TEST_F(WorldRoutesTest, NothingAPlayerNeedsLiesBehindAGate) {
+    // The visit errand may name anyone below 146 except its givers and,
+    // for a newcomer, the four who live out of reach.
+    const std::set<int> outOfReach = {5, 9, 30, 129, 137, 139, 141};
+    for (int map = 0; map < world::kMaps; ++map) {
+        const int gate = world::firstBlockingColumn(map);
+        for (const WorldColumn& c : world::columnsOf(map)) {
+            if (c.column <= gate) continue;
+            EXPECT_FALSE(MapObjectCode::isExit(c.object))
+                << at(c) << ": exit behind the gate at column " << gate;
+            const int person = MapObjectCode::person(c.object);
+            if (MapObjectCode::kind(c.object) == MapObjectKind::Person && person < 146) {
+                EXPECT_TRUE(outOfReach.count(person)) << at(c) << ": person " << person << " behind the gate";
+            }
+        }
+    }
+    // Entering at the far end would put the player behind the gate.
+    for (const WorldColumn& c : world::allColumns()) {
+        if (MapObjectCode::kind(c.object) != MapObjectKind::FarExit) continue;
+        const int target = MapObjectCode::exitMap(c.object);
+        EXPECT_EQ(world::firstBlockingColumn(target), MapFactory::getMapLength(target))
+            << at(c) << " enters gated map " << target << " at its far end";
+    }
+}
+
+}  // namespace
