@@ -188,6 +188,10 @@ void Director::removeBackgroundPoller(PollerId id) {
         pollers_.end());
 }
 
+bool Director::hasBackgroundPoller(PollerId id) const {
+    return std::any_of(pollers_.begin(), pollers_.end(), [id](const Poller& p) { return p.id == id; });
+}
+
 void Director::pollBackground() {
     // A copy: a poller may add or remove pollers while it runs.
     std::vector<Poller> now = pollers_;

@@ -108,6 +108,8 @@ class Director {
     using PollerId = std::uint64_t;
     PollerId addBackgroundPoller(std::function<void()> poll);
     void removeBackgroundPoller(PollerId id);
+    // False once the poller was removed or a reset dropped it.
+    bool hasBackgroundPoller(PollerId id) const;
 
   private:
     Director();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "eng/Director.h"
 #include "eng/net/CurlHttpClient.h"
 
 namespace eng::net {
@@ -24,7 +25,15 @@ void Http::setTransport(std::shared_ptr<HttpTransport> transport) {
 }
 
 void Http::send(HttpRequest request, HttpCompletion done) {
+    attachToFrameLoop();
     transport().send(std::move(request), std::move(done));
+}
+
+void Http::attachToFrameLoop() {
+    static Director::PollerId poller = 0;
+    Director& director = Director::get();
+    if (poller != 0 && director.hasBackgroundPoller(poller)) return;
+    poller = director.addBackgroundPoller([] { Http::poll(); });
 }
 
 void Http::poll() {
