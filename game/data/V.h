@@ -15,4 +15,8 @@ class V {
     // A leading delimiter gives an empty first piece, trailing ones give no
     // empty last piece, and an empty text gives one empty piece.
     static void split(const std::string& text, const std::string& delimiters, std::vector<std::string>& out);
+
+    // The key of each scrambled text file "default/0.bin" .. "default/5.bin";
+    // only the low 8 bits count. Generated together with the files.
+    static const int decodes[6];
 };

@@ -29,4 +29,10 @@ class VGoodsData {
 
     // Restores row 77 and its name to their program-start values.
     static void Reset();
+
+    // Start offsets of the goods descriptions in "default/0.bin"; generated.
+    static const int ObjectPos[Count + 1];
+    // The goods' description; the forged weapon 77 gets a sentence with its
+    // current name instead. Empty for a number outside 0..91.
+    static std::string GetScript(int goods);
 };

@@ -33,4 +33,11 @@ class VNPCData {
 
     // Every live people table and name back to its program-start state.
     static void Reset();
+
+    // Persons 0..178 have a description; the villain's slot 179 has none.
+    static constexpr int ScriptCount = VNPC::Count - 1;
+    // Start offsets of the person descriptions in "default/1.bin"; generated.
+    static const int NPCScriptPos[ScriptCount + 1];
+    // The person's description; empty for 179 and numbers out of range.
+    static std::string GetScript(int npc);
 };

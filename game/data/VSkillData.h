@@ -40,4 +40,16 @@ class VSkillData {
 
     // True for a number that may index the skill tables.
     static bool IsSkill(int skill) { return skill >= 0 && skill < Count; }
+
+    // Narration texts. Special-move texts run to 101 (the shadow clone's
+    // nullify text); harm texts 0..57.
+    static constexpr int TricksScriptCount = 102;
+    static constexpr int HarmScriptCount = 58;
+    // Start offsets in "default/2.bin", "default/3.bin" and "default/4.bin"; generated.
+    static const int MovesScriptPos[MoveCount + 1];
+    static const int TricksScriptPos[TricksScriptCount + 1];
+    static const int HarmScriptPos[HarmScriptCount + 1];
+    static std::string GetMoveScript(int move);
+    static std::string GetTricksScript(int id);
+    static std::string GetHarmScipt(int id);
 };
