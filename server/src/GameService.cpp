@@ -1,6 +1,8 @@
 #include "GameService.h"
 
 #include <charconv>
+#include <cstdio>
+#include <exception>
 #include <initializer_list>
 
 #include "Credentials.h"
@@ -44,10 +46,13 @@ ServiceReply GameService::guarded(const std::string& body, Step step) {
         auto fields = parseFormBody(body);
         if (!fields) return reply(kStateRefused, messages::kMalformed);
         return (this->*step)(*fields);
+    } catch (const std::exception& e) {
+        // For the operator; the text never holds a request's values.
+        std::fprintf(stderr, "vorna-server: %s\n", e.what());
     } catch (...) {
-        // Never state 2 here: that would make the game forget its login.
-        return reply(kStateRefused, messages::kServerBusy);
     }
+    // Never state 2 here: that would make the game forget its login.
+    return reply(kStateRefused, messages::kServerBusy);
 }
 
 ServiceReply GameService::create(const std::string& body) {

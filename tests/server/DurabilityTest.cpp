@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include <atomic>
 #include <map>
 #include <mutex>
@@ -56,6 +58,30 @@ TEST_F(Durability, ConcurrentSavesNeverTearAndTheLastAcknowledgedWins) {
     const auto last = *seedByVersion.rbegin();
     EXPECT_EQ(loaded.json.integer("version"), last.first);
     EXPECT_EQ(loaded.json.text("record"), recordText(last.second));
+}
+
+}  // namespace
+
+namespace {
+
+using DatabaseTrouble = ServerFixture;
+
+TEST_F(DatabaseTrouble, IsARefusalToRetryNeverAForgottenLogin) {
+    ASSERT_EQ(create("hero", "pw").state(), 0);
+    ASSERT_EQ(save("hero", "pw", recordText(1)).state(), 0);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(folder_.file("server.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "ALTER TABLE accounts RENAME TO moved", nullptr, nullptr, nullptr), SQLITE_OK);
+    // State 2 would make the game drop its stored login; a failure must not.
+    for (const Answer& answer :
+         {read("hero", "pw"), save("hero", "pw", recordText(2)), create("new", "pw")}) {
+        EXPECT_EQ(answer.status, 200);
+        EXPECT_EQ(answer.state(), 1);
+        EXPECT_EQ(answer.message(), "服务器繁忙，请稍后再试");
+    }
+    ASSERT_EQ(sqlite3_exec(db, "ALTER TABLE moved RENAME TO accounts", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    EXPECT_EQ(read("hero", "pw").json.text("record"), recordText(1));
 }
 
 }  // namespace

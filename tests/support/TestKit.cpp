@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "eng/storage/DeviceStorage.h"
+
 namespace tk {
 
 namespace {
@@ -20,6 +22,8 @@ void deliver(eng::TouchPhase phase, const eng::Vec2& p, int id) {
 
 eng::HeadlessBackend& startEngine(bool viewExists) {
     for (auto& hook : resetHooks()) hook();
+    // Each test starts with an empty device and writes nothing to disk.
+    eng::storage::DeviceStorage::useMemory();
     eng::Director& d = eng::Director::get();
     d.reset();
     auto b = std::make_unique<eng::HeadlessBackend>(viewExists);

@@ -16,7 +16,8 @@
 namespace tk {
 
 // A fresh engine (Director::reset) with a new headless back end, after the
-// registered reset hooks have run. Returns the back end.
+// registered reset hooks have run, with empty in-memory device storage.
+// Returns the back end.
 eng::HeadlessBackend& startEngine(bool viewExists = false);
 // Releases every scene, timer and listener (run at the end of each test so
 // leak checks stay clean).
