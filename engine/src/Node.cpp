@@ -171,13 +171,23 @@ void Node::setPausedTree(bool paused) {
 // ---------------------------------------------------------------- transforms
 
 Affine Node::nodeToParentTransform() const {
+    // Closed form of translate(position) * rotate * scale * translate(-anchor).
     float sx = scaleX_;
     if (rotationY_ != 0) sx *= static_cast<float>(std::cos(rotationY_ * M_PI / 180.0));
-    const Affine toAnchor =
-        Affine::translation(-anchor_.x * contentSize_.width, -anchor_.y * contentSize_.height);
-    const Affine place = Affine::translation(position_.x, position_.y);
-    if (rotation_ == 0) return place * Affine::scaling(sx, scaleY_) * toAnchor;
-    return place * Affine::rotationClockwise(rotation_) * Affine::scaling(sx, scaleY_) * toAnchor;
+    const float ax = anchor_.x * contentSize_.width;
+    const float ay = anchor_.y * contentSize_.height;
+    Affine t;
+    if (rotation_ == 0) {
+        t.a = sx, t.b = 0, t.c = 0, t.d = scaleY_;
+    } else {
+        const double r = rotation_ * M_PI / 180.0;
+        const float cs = static_cast<float>(std::cos(r)), sn = static_cast<float>(std::sin(r));
+        // Clockwise with y up: local +x turns to (cos, -sin).
+        t.a = cs * sx, t.b = -sn * sx, t.c = sn * scaleY_, t.d = cs * scaleY_;
+    }
+    t.tx = position_.x - (t.a * ax + t.c * ay);
+    t.ty = position_.y - (t.b * ax + t.d * ay);
+    return t;
 }
 
 Affine Node::nodeToWorldTransform() const {

@@ -51,17 +51,26 @@ struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     static Affine identity() { return {}; }
-    static Affine translation(float x, float y);
-    static Affine scaling(float sx, float sy);
+    static Affine translation(float x, float y) { return {1, 0, 0, 1, x, y}; }
+    static Affine scaling(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }
     // Clockwise on screen for positive degrees (y points up).
     static Affine rotationClockwise(float degrees);
 
     Vec2 apply(const Vec2& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // this * o: apply o first, then this.
-    Affine operator*(const Affine& o) const;
+    Affine operator*(const Affine& o) const {
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    }
     float determinant() const { return a * d - b * c; }
     // False when the transform squashes everything onto a line (scale 0).
-    bool invert(Affine& out) const;
+    bool invert(Affine& out) const {
+        const float det = determinant();
+        if (det > -1e-12f && det < 1e-12f) return false;
+        const float inv = 1.0f / det;
+        out = {d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
+        return true;
+    }
 };
 
 }  // namespace eng

@@ -90,7 +90,8 @@ class Node : public Ref {
     virtual std::optional<std::string> getText() const { return std::nullopt; }
 
     // Draws this node alone (not its children) with its world transform;
-    // plain nodes draw nothing. Drawing back ends call it in drawing order.
+    // plain nodes draw nothing. Drawing back ends call it in drawing order
+    // (see drawTree) with the opacity of the node and its ancestors (0..1).
     virtual void draw(Renderer& renderer, const Affine& toWorld, float opacity);
 
     // --- tree ---
