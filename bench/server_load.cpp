@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "GameServer.h"
+#include "PasswordHasher.h"
 #include "RecordText.h"
 #include "TempFolder.h"
 
@@ -98,6 +99,13 @@ void BM_Save(benchmark::State& state) {
     run(state, true);
 }
 
+// The cost a login pays once per server run (and every wrong password pays).
+void BM_PasswordHash(benchmark::State& state) {
+    const vorna::server::PasswordHasher hasher;
+    for (auto _ : state) benchmark::DoNotOptimize(hasher.hash("secret"));
+}
+
+BENCHMARK(BM_PasswordHash)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Read)->Threads(1)->Threads(4)->Threads(8)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_Save)->Threads(1)->Threads(4)->Threads(8)->UseRealTime()->MinTime(2.0);
 
