@@ -22,11 +22,12 @@ class ScrambledTextFileTest : public ::testing::Test {
     }
     void TearDown() override { eng::Assets::setRoot(savedRoot_); }
 
-    // A copy of the first fixture file cut to its first `size` bytes, in a folder of its own.
-    std::string MakeShortCopy(std::size_t size) {
-        std::vector<std::uint8_t> bytes = eng::Assets::readBytes("default/0.bin");
-        bytes.resize(size);
-        const std::string folder = ::testing::TempDir() + "texts_short";
+    // The first fixture file's bytes as the tool wrote them.
+    static std::vector<std::uint8_t> FirstFileBytes() { return eng::Assets::readBytes("default/0.bin"); }
+
+    // Writes bytes as "default/0.bin" of a folder of its own and returns the folder.
+    static std::string WriteCopy(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+        const std::string folder = ::testing::TempDir() + name;
         ::mkdir(folder.c_str(), 0777);
         ::mkdir((folder + "/default").c_str(), 0777);
         std::ofstream out(folder + "/default/0.bin", std::ios::binary | std::ios::trunc);
@@ -75,20 +76,29 @@ TEST_F(ScrambledTextFileTest, MissingFileGivesEmptyTexts) {
 TEST_F(ScrambledTextFileTest, ShortFileCutsTheTextThatCrossesItsEnd) {
     // Cut inside text 2, after its first line and the line break.
     const std::size_t cut = static_cast<std::size_t>(FixtureOffsets0[2]) + std::string("第一行\n").size();
-    eng::Assets::setRoot(MakeShortCopy(cut));
+    std::vector<std::uint8_t> bytes = FirstFileBytes();
+    bytes.resize(cut);
+    eng::Assets::setRoot(WriteCopy("texts_short", bytes));
     EXPECT_EQ(kFirst.Text(0), "甲乙丙");
     EXPECT_EQ(kFirst.Text(2), "第一行\n");
     EXPECT_EQ(kFirst.Text(3), "");
     EXPECT_EQ(kFirst.Text(4), "");
 }
 
-TEST(ScrambledTextDecode, TextEndsAtItsFirstZeroByte) {
-    const int offsets[] = {0, 3, 6};
-    const ScrambledTextFile file{"unused", offsets, 2, 0x1A7};  // only the low byte 0xA7 counts
-    std::vector<std::uint8_t> bytes;
-    for (char c : std::string("ab") + '\0' + "cde") bytes.push_back(static_cast<std::uint8_t>(c) ^ 0xA7);
-    EXPECT_EQ(file.Decode(bytes, 0), "ab");
-    EXPECT_EQ(file.Decode(bytes, 1), "cde");
+TEST_F(ScrambledTextFileTest, TextEndsAtItsFirstZeroByte) {
+    // Make the third byte of text 4 ("last") unscramble to zero.
+    std::vector<std::uint8_t> bytes = FirstFileBytes();
+    bytes[FixtureOffsets0[4] + 2] = static_cast<std::uint8_t>(FixtureKeys[0]);
+    eng::Assets::setRoot(WriteCopy("texts_zero", bytes));
+    EXPECT_EQ(kFirst.Text(4), "la");
+    EXPECT_EQ(kFirst.Text(3), "末尾");
+}
+
+TEST(ScrambledTextDecode, OnlyTheLowByteOfTheKeyCounts) {
+    const int offsets[] = {0, 2};
+    const ScrambledTextFile file{"unused", offsets, 1, 0x1A7};
+    const std::vector<std::uint8_t> bytes = {'o' ^ 0xA7, 'k' ^ 0xA7};
+    EXPECT_EQ(file.Decode(bytes, 0), "ok");
 }
 
 TEST(ScrambledTextDecode, OffsetsBeyondTheBytesNeverReadPastThem) {
