@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace artgen {
+
+// Each writer puts its pictures under the asset folder; false (with a message
+// on stderr) when a file cannot be written.
+bool writeTiles(const std::string& tableFile, const std::string& assetDir);
+bool writeLogo(const std::string& assetDir);
+bool writeBackgrounds(const std::string& assetDir);
+bool writeUiPictures(const std::string& assetDir);
+// The tones as 16-bit mono WAV files named like their mp3 counterparts.
+bool writeTones(const std::string& toneDir);
+
+}  // namespace artgen

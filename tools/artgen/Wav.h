@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace artgen {
+
+constexpr int kSampleRate = 22050;
+
+// Writes samples in -1..1 as a 16-bit mono WAV file, creating missing folders.
+bool writeWav(const std::vector<float>& samples, const std::string& path);
+
+}  // namespace artgen
