@@ -203,4 +203,11 @@ TEST_F(Actions, ActionsWaitWhileTheSceneIsPausedByAFade) {
     EXPECT_EQ(node->getPositionX(), 0);
 }
 
+TEST_F(Actions, EndlessRepeatOfAnInstantStepRunsOncePerFrame) {
+    int calls = 0;
+    node->runAction(RepeatForever::create(CallFunc::create([&] { ++calls; })));
+    tk::advance(3.0 / 60);
+    EXPECT_EQ(calls, 3);
+}
+
 }  // namespace

@@ -212,4 +212,26 @@ TEST_F(Timers, WallClockFrameAfterRestartGetsNoTime) {
     EXPECT_EQ(now(), toMicros(0.516));
 }
 
+TEST_F(Timers, ZeroIntervalRepeatRunsOncePerFrameNotForever) {
+    int calls = 0;
+    layer->schedule([&](float) { ++calls; }, 0, "every");
+    tk::advance(5.0 / 60);
+    EXPECT_EQ(calls, 5);
+}
+
+TEST_F(Timers, TimerOnASceneNotYetShownCountsFromWhenItRuns) {
+    auto next = Scene::create();
+    auto host = Layer::create();
+    next->addChild(host);
+    int ticks = 0;
+    host->schedule([&](float) { ++ticks; }, 5.0f, "backthread");
+    tk::advance(3);
+    director().replaceScene(next, 0.6f);
+    tk::runFrame();  // the new scene runs from the start of its fade
+    tk::advance(4.99);
+    EXPECT_EQ(ticks, 0);
+    tk::advance(0.01);
+    EXPECT_EQ(ticks, 1);
+}
+
 }  // namespace
