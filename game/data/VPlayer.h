@@ -91,6 +91,28 @@ class VPlayer {
     // Weapon class of the wielded weapon, 0 without one.
     static int GetWeaponClass();
 
+    // --- Goods slots ---
+    // First slot holding the goods with at least n pieces; -1 when none.
+    static int HavaGoods(int goods, int n);
+    // Adds one piece, stacking where the goods stacks; 0 when it cannot.
+    static int GetGoods(int goods);
+    // Takes n pieces from a slot; 0 and no change when it holds fewer.
+    static int GiveGoods(int slot, int n);
+    // Takes n pieces of the goods, preferring the last unworn slot.
+    static void LostGoods(int goods, int n);
+    // Empties an unworn slot.
+    static void DropGoods(int slot);
+    // Drops every unworn slot of the goods.
+    static void DropEqp(int goods);
+
+    // --- Wielding and wearing ---
+    static void TakeUpWeapon(int slot);
+    static void PutDownWeapon();
+    static void TakeUpEquip(int bodySlot, int slot);
+    static void PutDownEquip(int bodySlot);
+    // Uses the slot's goods by kind; returns the message, empty for none.
+    static std::string UseGoods(int slot);
+
     // --- Skill slots, learning and practice ---
     // Slot of a skill, making an empty level-0 slot for it when needed; -1 when
     // no slot is free; 0 for a number that is not a skill (check it first).
@@ -125,6 +147,14 @@ class VPlayer {
     // --- Lists for the menus ---
     // Sets every ShowList entry to {255, 255}.
     static void ClearShowList();
+    // Goods of one inventory tab after slot after into ShowList as
+    // {slot, worn}; other goods count as books. 0 when none, else first slot
+    // x 256 + count.
+    static int SearchGoodsList(int after, int kind);
+    // Unworn goods as {goods, count} for selling; returns their count.
+    static int LoadAllGoods();
+    // A person's wares as {goods, 0}; 0 for a person without wares.
+    static int LoadAllNPCSellGoods(int npc);
     // Skills of one kind after slot after into ShowList; parry also lists the
     // unarmed and weapon specials. 0 when none, else first slot x 256 + count.
     static int SearchSkillList(int after, int kind);
