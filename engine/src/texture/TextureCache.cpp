@@ -24,7 +24,9 @@ TextureCache::~TextureCache() {
 }
 
 TextureCache& TextureCache::shared() {
-    static TextureCache cache;
+    // Never destroyed: nodes released while the program exits may still
+    // cancel their loads, after function statics have gone.
+    static TextureCache& cache = *new TextureCache();
     return cache;
 }
 

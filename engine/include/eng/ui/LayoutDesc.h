@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "eng/ui/Rgb.h"
 #include "eng/ui/WidgetType.h"
 
 namespace eng::ui {
@@ -18,19 +19,8 @@ struct LayoutVec {
     float y = 0;
 };
 
-struct LayoutColor {
-    std::uint8_t r = 255;
-    std::uint8_t g = 255;
-    std::uint8_t b = 255;
-};
-
-// Nine-slice borders of a picture, in picture pixels.
-struct LayoutInsets {
-    float left = 0;
-    float top = 0;
-    float right = 0;
-    float bottom = 0;
-};
+using LayoutColor = Rgb;
+using LayoutInsets = Insets;
 
 // One node of a layout file as written, before any widget exists; the layout
 // builder turns a tree of these into widgets. Fields a type does not use keep

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace eng::ui {
+
+// Characters of a UTF-8 text: every byte that does not continue a sequence
+// starts one, so malformed text still counts and cuts without splitting.
+std::size_t utf8Length(const std::string& text);
+// The first count characters.
+std::string utf8Prefix(const std::string& text, std::size_t count);
+
+}  // namespace eng::ui
