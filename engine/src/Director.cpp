@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "eng/audio/RecordingAudio.h"
+#include "eng/texture/TextureCache.h"
+
 namespace eng {
 
 Director& Director::get() {
@@ -30,6 +33,12 @@ void Director::reset() {
     mainLoop_.clear();
     pollers_.clear();
     input_.clear();
+    // A fresh engine forgets its pictures and the sounds it recorded.
+    TextureCache::shared().clear();
+    if (RecordingAudio* audio = recordingAudio()) {
+        audio->clear();
+        audio->setClock([] { return toSeconds(Director::get().now()); });
+    }
     backend_.reset();
     design_ = {1280, 720};
     policy_ = ResolutionPolicy::ExactFit;
@@ -193,6 +202,7 @@ bool Director::hasBackgroundPoller(PollerId id) const {
 }
 
 void Director::pollBackground() {
+    TextureCache::shared().pump();
     // A copy: a poller may add or remove pollers while it runs.
     std::vector<Poller> now = pollers_;
     for (auto& p : now)

@@ -3,11 +3,16 @@
 #include <algorithm>
 
 #include "eng/Director.h"
+#include "eng/texture/TextureCache.h"
 
 namespace eng {
 
 HeadlessBackend::HeadlessBackend(bool viewExists, const std::string& existingTitle)
-    : hasView_(viewExists), title_(existingTitle) {}
+    : hasView_(viewExists), title_(existingTitle) {
+    // Frames must not depend on the loader thread's timing: each frame's
+    // picture completions are the same in every run.
+    TextureCache::shared().setWaitForReads(true);
+}
 
 void HeadlessBackend::createView(const std::string& title) {
     hasView_ = true;

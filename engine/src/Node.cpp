@@ -174,8 +174,8 @@ Affine Node::nodeToParentTransform() const {
     // Closed form of translate(position) * rotate * scale * translate(-anchor).
     float sx = scaleX_;
     if (rotationY_ != 0) sx *= static_cast<float>(std::cos(rotationY_ * M_PI / 180.0));
-    const float ax = anchor_.x * contentSize_.width;
-    const float ay = anchor_.y * contentSize_.height;
+    const float ax = contentOrigin_.x + anchor_.x * contentSize_.width;
+    const float ay = contentOrigin_.y + anchor_.y * contentSize_.height;
     Affine t;
     if (rotation_ == 0) {
         t.a = sx, t.b = 0, t.c = 0, t.d = scaleY_;
@@ -208,9 +208,9 @@ Vec2 Node::convertToNodeSpace(const Vec2& world) const {
 
 Rect Node::getBoundingBox() const {
     const Affine t = nodeToParentTransform();
-    const Vec2 corners[4] = {t.apply({0, 0}), t.apply({contentSize_.width, 0}),
-                             t.apply({0, contentSize_.height}),
-                             t.apply({contentSize_.width, contentSize_.height})};
+    const float x0 = contentOrigin_.x, y0 = contentOrigin_.y;
+    const float x1 = x0 + contentSize_.width, y1 = y0 + contentSize_.height;
+    const Vec2 corners[4] = {t.apply({x0, y0}), t.apply({x1, y0}), t.apply({x0, y1}), t.apply({x1, y1})};
     float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (const Vec2& c : corners) {
         minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
@@ -220,7 +220,7 @@ Rect Node::getBoundingBox() const {
 }
 
 bool Node::hitTest(const Vec2& world) const {
-    return hitTest(world, Rect(0, 0, contentSize_.width, contentSize_.height));
+    return hitTest(world, Rect(contentOrigin_.x, contentOrigin_.y, contentSize_.width, contentSize_.height));
 }
 
 bool Node::hitTest(const Vec2& world, const Rect& localRect) const {

@@ -9,7 +9,7 @@
 namespace {
 
 class TextureCacheTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         eng::Assets::setRoot(VORNA_TEST_DATA_DIR);
         cache.setWaitForReads(true);
@@ -40,13 +40,12 @@ TEST_F(TextureCacheTest, CompletionsComeInLaterFramesInRequestOrder) {
     cache.loadAsync("tile/1.png", record("1"));
     cache.loadAsync("tile/missing.png", record("missing"));
     cache.loadAsync("tile/0.png", record("0"));
-    EXPECT_TRUE(done.empty());
+    EXPECT_TRUE(done.empty()) << "never within the request";
 
-    cache.pump();  // the frame of the requests hands out nothing
-    EXPECT_TRUE(done.empty());
     cache.pump();
     EXPECT_EQ(done, (std::vector<std::string>{"1:64"}));
     cache.pump();
+    EXPECT_EQ(done, (std::vector<std::string>{"1:64", "missing:-"}));
     cache.pump();
     EXPECT_EQ(done, (std::vector<std::string>{"1:64", "missing:-", "0:4"}));
     EXPECT_EQ(cache.pendingCount(), 0u);
@@ -56,7 +55,6 @@ TEST_F(TextureCacheTest, CompletionsComeInLaterFramesInRequestOrder) {
 TEST_F(TextureCacheTest, CachedPictureStillCompletesLater) {
     cache.get("tile/0.png");
     cache.loadAsync("tile/0.png", record("0"));
-    cache.pump();
     EXPECT_TRUE(done.empty());
     cache.pump();
     EXPECT_EQ(done, (std::vector<std::string>{"0:4"}));
@@ -78,17 +76,17 @@ TEST_F(TextureCacheTest, CompletionMayRequestTheNextLoad) {
         done.push_back("first");
         cache.loadAsync("tile/1.png", record("second"));
     });
+    cache.setCompletionsPerFrame(5);
     cache.pump();
-    cache.pump();
-    EXPECT_EQ(done, (std::vector<std::string>{"first"}));
+    EXPECT_EQ(done, (std::vector<std::string>{"first"})) << "not in the frame that asked";
     cache.pump();
     EXPECT_EQ(done, (std::vector<std::string>{"first", "second:64"}));
 }
 
 TEST_F(TextureCacheTest, FrameBudgetLimitsCompletions) {
     cache.setCompletionsPerFrame(2);
-    for (int i = 0; i < 3; ++i) cache.loadAsync("tile/" + std::to_string(i) + ".png", record(std::to_string(i)));
-    cache.pump();
+    for (int i = 0; i < 3; ++i)
+        cache.loadAsync("tile/" + std::to_string(i) + ".png", record(std::to_string(i)));
     cache.pump();
     EXPECT_EQ(done.size(), 2u);
     cache.pump();

@@ -62,6 +62,11 @@ class Node : public Ref {
     void setAnchorPoint(const Vec2& a) { anchor_ = a; }
     const Size& getContentSize() const { return contentSize_; }
     virtual void setContentSize(const Size& s) { contentSize_ = s; }
+    // Where the content rectangle starts in the node's own coordinates:
+    // (0, 0) except for nodes drawn around their own origin, such as a
+    // skeletal figure whose origin is its feet. Anchors, bounding boxes and
+    // hit tests are taken from this rectangle.
+    const Vec2& getContentOrigin() const { return contentOrigin_; }
     // Negative scale mirrors the node about its anchor.
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
@@ -155,7 +160,8 @@ class Node : public Ref {
     bool hitTest(const Vec2& world) const;
     bool hitTest(const Vec2& world, const Rect& localRect) const;
     Vec2 worldCenter() const {
-        return convertToWorldSpace({contentSize_.width / 2, contentSize_.height / 2});
+        return convertToWorldSpace(
+            {contentOrigin_.x + contentSize_.width / 2, contentOrigin_.y + contentSize_.height / 2});
     }
 
     // --- keyed timers (seconds) ---
@@ -195,6 +201,8 @@ class Node : public Ref {
     const std::vector<TouchListenerPtr>& getTouchListeners() const { return listeners_; }
 
   protected:
+    void setContentOrigin(const Vec2& origin) { contentOrigin_ = origin; }
+
     // Called when the node joins / leaves a running scene.
     virtual void onEnter();
     virtual void onExit();
@@ -217,6 +225,7 @@ class Node : public Ref {
     Vec2 position_;
     Vec2 anchor_;
     Size contentSize_;
+    Vec2 contentOrigin_;
     float scaleX_ = 1, scaleY_ = 1;
     float rotation_ = 0, rotationY_ = 0;
     std::uint8_t opacity_ = 255;

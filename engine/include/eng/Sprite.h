@@ -12,7 +12,7 @@ namespace eng {
 // shows nothing and has the size it was given. Anchored at its centre
 // unless told otherwise.
 class Sprite : public Node {
-public:
+  public:
     // Through the texture cache.
     static Ptr<Sprite> create(const std::string& file);
     static Ptr<Sprite> createWithTexture(const TexturePtr& texture);
@@ -25,7 +25,7 @@ public:
     // The file asked for, also when it could not be read.
     const std::string& file() const { return file_; }
 
-private:
+  private:
     TexturePtr texture_;
     std::string file_;
 };

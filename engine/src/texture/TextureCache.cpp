@@ -86,8 +86,8 @@ void TextureCache::cancelFor(const void* owner) {
 bool TextureCache::takeHeadIfReady(Request& out) {
     if (requests_.empty()) return false;
     Request& head = requests_.front();
-    // Never in the frame that asked: callers may rely on the load being
-    // asynchronous.
+    // Not in the pump that asked (from a completion): callers may rely on
+    // the load finishing in a later frame.
     if (head.frameRequested >= frame_) return false;
     {
         std::unique_lock<std::mutex> lock(mutex_);
@@ -100,6 +100,7 @@ bool TextureCache::takeHeadIfReady(Request& out) {
 }
 
 void TextureCache::pump() {
+    ++frame_;
     for (int handed = 0; handed < completionsPerFrame_; ++handed) {
         Request request;
         if (!takeHeadIfReady(request)) break;
@@ -108,10 +109,11 @@ void TextureCache::pump() {
         // off the queue.
         if (request.done) request.done(texture);
     }
-    ++frame_;
 }
 
-void TextureCache::setCompletionsPerFrame(int count) { completionsPerFrame_ = std::max(1, count); }
+void TextureCache::setCompletionsPerFrame(int count) {
+    completionsPerFrame_ = std::max(1, count);
+}
 
 void TextureCache::setDecoder(TextureDecoder decoder) {
     std::lock_guard<std::mutex> lock(mutex_);

@@ -4,7 +4,8 @@
 
 namespace eng::ui {
 
-Ptr<Button> Button::create(const std::string& normal, const std::string& pressed, const std::string& disabled) {
+Ptr<Button> Button::create(const std::string& normal, const std::string& pressed,
+                           const std::string& disabled) {
     auto button = eng::create<Button>();
     if (button) button->loadTextures(normal, pressed, disabled);
     return button;
@@ -16,7 +17,8 @@ bool Button::init() {
     return true;
 }
 
-void Button::loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled) {
+void Button::loadTextures(const std::string& normal, const std::string& pressed,
+                          const std::string& disabled) {
     loadTextureNormal(normal);
     pressed_ = pressed;
     disabled_ = disabled;

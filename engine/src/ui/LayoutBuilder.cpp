@@ -15,8 +15,12 @@ namespace eng::ui {
 
 namespace {
 
-Size sizeOf(const LayoutDesc& d) { return Size(d.size.x, d.size.y); }
-bool hasSize(const LayoutDesc& d) { return d.size.x > 0 || d.size.y > 0; }
+Size sizeOf(const LayoutDesc& d) {
+    return Size(d.size.x, d.size.y);
+}
+bool hasSize(const LayoutDesc& d) {
+    return d.size.x > 0 || d.size.y > 0;
+}
 
 void fillPanel(Panel& p, const LayoutDesc& d) {
     if (d.backgroundColor) p.setBackgroundColor(*d.backgroundColor);

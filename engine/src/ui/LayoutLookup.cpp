@@ -39,7 +39,8 @@ Widget& findWidget(Node* from, const std::string& path, WidgetType type) {
     auto* widget = dynamic_cast<Widget*>(node);
     if (!widget) return fail(std::string("is not a widget (expected ") + widgetTypeName(type) + ")");
     if (widget->widgetType() != type)
-        return fail(std::string("is a ") + widgetTypeName(widget->widgetType()) + ", not a " + widgetTypeName(type));
+        return fail(std::string("is a ") + widgetTypeName(widget->widgetType()) + ", not a " +
+                    widgetTypeName(type));
     return *widget;
 }
 

@@ -12,7 +12,9 @@ bool ListView::init() {
     return true;
 }
 
-void ListView::pushBackCustomItem(Widget* row) { insertCustomItem(row, int(rows_.size())); }
+void ListView::pushBackCustomItem(Widget* row) {
+    insertCustomItem(row, int(rows_.size()));
+}
 
 void ListView::insertCustomItem(Widget* row, int index) {
     if (!row) return;
@@ -65,7 +67,9 @@ float ListView::rowsHeight() const {
     return h;
 }
 
-float ListView::maxScroll() const { return std::max(0.f, rowsHeight() - getContentSize().height); }
+float ListView::maxScroll() const {
+    return std::max(0.f, rowsHeight() - getContentSize().height);
+}
 
 void ListView::setScrollOffset(float offset) {
     scroll_ = std::clamp(offset, 0.f, maxScroll());

@@ -13,7 +13,9 @@ Ptr<LoadingBar> LoadingBar::create(const std::string& image) {
     return bar;
 }
 
-void LoadingBar::setPercent(float percent) { percent_ = std::isfinite(percent) ? std::clamp(percent, 0.f, 100.f) : 0; }
+void LoadingBar::setPercent(float percent) {
+    percent_ = std::isfinite(percent) ? std::clamp(percent, 0.f, 100.f) : 0;
+}
 
 void LoadingBar::loadTexture(const std::string& name) {
     image_ = name;

@@ -1,17 +1,20 @@
 #include "eng/ui/Menu.h"
 
+#include "eng/Touch.h"
 #include "eng/texture/TextureCache.h"
 
 namespace eng::ui {
 
-Ptr<MenuItemImage> MenuItemImage::create(const std::string& normal, const std::string& pressed, Callback callback) {
+Ptr<MenuItemImage> MenuItemImage::create(const std::string& normal, const std::string& pressed,
+                                         Callback callback) {
     auto item = eng::create<MenuItemImage>();
     if (!item) return nullptr;
     item->normal_ = normal;
     item->pressed_ = pressed;
     item->callback_ = std::move(callback);
     item->texture_ = TextureCache::shared().get(normal);
-    if (item->texture_) item->setContentSize(Size(float(item->texture_->width()), float(item->texture_->height())));
+    if (item->texture_)
+        item->setContentSize(Size(float(item->texture_->width()), float(item->texture_->height())));
     // Items are placed by their centre.
     item->setAnchorPoint(Vec2(0.5f, 0.5f));
     return item;
@@ -48,7 +51,8 @@ bool Menu::init() {
         held_.reset();
         if (!item) return;
         item->select(false);
-        if (item->getParent() == this && reacts() && item->isEnabled() && item->hitTest(t.location)) item->activate();
+        if (item->getParent() == this && reacts() && item->isEnabled() && item->hitTest(t.location))
+            item->activate();
     };
     listener_->onCancelled = [this](const Touch&) {
         if (held_) held_->select(false);

@@ -6,7 +6,9 @@
 
 namespace eng::ui {
 
-void Panel::setBackgroundOpacity(int opacity) { backgroundOpacity_ = std::clamp(opacity, 0, 255); }
+void Panel::setBackgroundOpacity(int opacity) {
+    backgroundOpacity_ = std::clamp(opacity, 0, 255);
+}
 
 void Panel::setBackgroundImage(const std::string& name) {
     backgroundImage_ = name;

@@ -41,9 +41,13 @@ void Slider::setValue(float value) {
     clampValue();
 }
 
-void Slider::clampValue() { value_ = std::clamp(value_, minimum_, maximum_); }
+void Slider::clampValue() {
+    value_ = std::clamp(value_, minimum_, maximum_);
+}
 
-float Slider::percent() const { return (value_ - minimum_) / (maximum_ - minimum_) * 100; }
+float Slider::percent() const {
+    return (value_ - minimum_) / (maximum_ - minimum_) * 100;
+}
 
 void Slider::dragTo(const Vec2& world) {
     const float width = getContentSize().width;

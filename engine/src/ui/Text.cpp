@@ -11,7 +11,9 @@ Ptr<Text> Text::create(const std::string& text, float fontSize) {
     return label;
 }
 
-std::vector<std::string> Text::lines() const { return splitTextLines(text_); }
+std::vector<std::string> Text::lines() const {
+    return splitTextLines(text_);
+}
 
 std::vector<std::string> splitTextLines(const std::string& text) {
     std::vector<std::string> lines;

@@ -32,7 +32,9 @@ std::string TextField::displayedText() const {
     return text_;
 }
 
-void TextField::setKeyboardRequestHandler(KeyboardRequest handler) { keyboardHandler() = std::move(handler); }
+void TextField::setKeyboardRequestHandler(KeyboardRequest handler) {
+    keyboardHandler() = std::move(handler);
+}
 
 void TextField::onReleased() {
     if (keyboardHandler()) keyboardHandler()(this);

@@ -19,7 +19,7 @@ struct ParticleColor {
 // from. Angles in degrees, counter-clockwise from the positive x axis.
 struct ParticleParams {
     int totalParticles = 100;
-    float duration = -1;  // seconds of emitting; -1 forever
+    float duration = -1;      // seconds of emitting; -1 forever
     float emissionRate = 25;  // particles per second
     float life = 4;
     float lifeVar = 0;

@@ -11,7 +11,7 @@ namespace eng {
 // An emitter node. Headless runs only keep its parameters; the desktop front
 // end animates the particles from them.
 class ParticleSystem : public Node {
-public:
+  public:
     static Ptr<ParticleSystem> create(const ParticleParams& params);
     static Ptr<ParticleSystem> createGalaxy() { return create(ParticleParams::galaxy()); }
     static Ptr<ParticleSystem> createSnow() { return create(ParticleParams::snow()); }
@@ -42,7 +42,7 @@ public:
     const TexturePtr& texture() const { return texture_; }
     const std::string& textureName() const { return params_.texture; }
 
-private:
+  private:
     ParticleParams params_;
     TexturePtr texture_;
 };

@@ -10,16 +10,18 @@ namespace eng {
 // when the holder goes, its completions still pending are dropped, so none
 // ever reaches a freed object.
 class TextureLoads {
-public:
+  public:
     explicit TextureLoads(TextureCache& cache = TextureCache::shared()) : cache_(cache) {}
     ~TextureLoads() { cancelAll(); }
     TextureLoads(const TextureLoads&) = delete;
     TextureLoads& operator=(const TextureLoads&) = delete;
 
-    void load(const std::string& name, TextureCache::Completion done) { cache_.loadAsync(name, std::move(done), this); }
+    void load(const std::string& name, TextureCache::Completion done) {
+        cache_.loadAsync(name, std::move(done), this);
+    }
     void cancelAll() { cache_.cancelFor(this); }
 
-private:
+  private:
     TextureCache& cache_;
 };
 

@@ -13,7 +13,7 @@ namespace eng::ui {
 // reports its touches through the widget's touch events; game code acts on
 // Ended, which comes only for a release on the button.
 class Button : public Widget {
-public:
+  public:
     static constexpr WidgetType kType = WidgetType::Button;
     enum class Look { Normal, Pressed, Disabled };
 
@@ -50,7 +50,7 @@ public:
     // The picture of that look (the normal one where the look has none).
     const std::string& currentImage() const;
 
-private:
+  private:
     std::string title_;
     float titleFontSize_ = 20;
     Rgb titleColor_;

@@ -12,7 +12,7 @@ namespace eng::ui {
 // A picture. It takes the picture's size until it is given a size of its
 // own, which then stretches the picture (nine-slice with cap insets).
 class ImageView : public Widget {
-public:
+  public:
     static constexpr WidgetType kType = WidgetType::ImageView;
     static Ptr<ImageView> create(const std::string& image = "");
     WidgetType widgetType() const override { return kType; }
@@ -26,7 +26,7 @@ public:
     void setContentSize(const Size& size) override;
     bool hasOwnSize() const { return ownSize_; }
 
-private:
+  private:
     std::string image_;
     TexturePtr texture_;
     std::optional<Insets> capInsets_;

@@ -16,7 +16,7 @@ enum class ListViewEventType { SelectionStart, SelectionEnd };
 // selection and makes it the selected row. Dragging beyond a small distance
 // scrolls instead, and the row's touch then ends as canceled.
 class ListView : public Widget {
-public:
+  public:
     static constexpr WidgetType kType = WidgetType::ListView;
     using EventCallback = std::function<void(ListView* sender, ListViewEventType type)>;
 
@@ -54,13 +54,13 @@ public:
     // A drag longer than this (design pixels) scrolls rather than selects.
     static constexpr float kScrollThreshold = 10;
 
-protected:
+  protected:
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void interceptTouch(TouchEventType type, Widget* sender, const Touch& touch) override;
 
-private:
+  private:
     void layoutRows();
     float rowsHeight() const;
     int rowContaining(const Widget* sender) const;

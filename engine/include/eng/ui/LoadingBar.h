@@ -10,7 +10,7 @@ namespace eng::ui {
 
 // A bar filled to a percent of its width.
 class LoadingBar : public Widget {
-public:
+  public:
     static constexpr WidgetType kType = WidgetType::LoadingBar;
     static Ptr<LoadingBar> create(const std::string& image = "");
     WidgetType widgetType() const override { return kType; }
@@ -26,7 +26,7 @@ public:
     const std::string& image() const { return image_; }
     const TexturePtr& texture() const { return texture_; }
 
-private:
+  private:
     float percent_ = 0;
     BarDirection direction_ = BarDirection::LeftToRight;
     std::string image_;

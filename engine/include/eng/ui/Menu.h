@@ -11,10 +11,11 @@ namespace eng::ui {
 // An image button for a Menu: normal and pressed pictures, and the call-back
 // run when a touch that began on it is released on it.
 class MenuItemImage : public Node {
-public:
+  public:
     using Callback = std::function<void(MenuItemImage* sender)>;
 
-    static Ptr<MenuItemImage> create(const std::string& normal, const std::string& pressed, Callback callback);
+    static Ptr<MenuItemImage> create(const std::string& normal, const std::string& pressed,
+                                     Callback callback);
 
     const std::string& normalImage() const { return normal_; }
     const std::string& pressedImage() const { return pressed_; }
@@ -25,7 +26,7 @@ public:
     bool isEnabled() const { return enabled_; }
     void setCallback(Callback callback) { callback_ = std::move(callback); }
 
-private:
+  private:
     friend class Menu;
     void select(bool on) { selected_ = on; }
     void activate();
@@ -42,7 +43,7 @@ private:
 // visible, enabled items; the item shows pressed while the finger is on it
 // and acts when released on it.
 class Menu : public Node {
-public:
+  public:
     static Ptr<Menu> create(MenuItemImage* item = nullptr);
     bool init() override;
 
@@ -50,7 +51,7 @@ public:
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
 
-private:
+  private:
     MenuItemImage* itemAt(const Vec2& world) const;
     bool reacts() const;
 

@@ -15,7 +15,7 @@ enum class PageViewEventType { Turning };
 // the page. The view takes every touch that lands on it, pages included, so
 // a swipe never reaches what lies beneath.
 class PageView : public Widget {
-public:
+  public:
     static constexpr WidgetType kType = WidgetType::PageView;
     using EventCallback = std::function<void(PageView* sender, PageViewEventType type)>;
 
@@ -41,14 +41,14 @@ public:
     // A swipe longer than this part of the view's width turns the page.
     static constexpr float kTurnFraction = 0.15f;
 
-protected:
+  protected:
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
     void interceptTouch(TouchEventType type, Widget* sender, const Touch& touch) override;
 
-private:
+  private:
     void layoutPages(float dragX = 0);
     void startSwipe(const Touch& touch);
     void endSwipe(const Touch& touch);

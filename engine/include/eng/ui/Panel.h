@@ -13,7 +13,7 @@ namespace eng::ui {
 // with a background picture (stretched, or nine-slice with cap insets).
 // Not touch-enabled unless asked, so taps on it reach what lies beneath.
 class Panel : public Widget {
-public:
+  public:
     static constexpr WidgetType kType = WidgetType::Panel;
     static Ptr<Panel> create() { return eng::create<Panel>(); }
     WidgetType widgetType() const override { return kType; }
@@ -34,7 +34,7 @@ public:
     const std::optional<Insets>& backgroundCapInsets() const { return capInsets_; }
     bool isBackgroundNineSlice() const { return capInsets_.has_value(); }
 
-private:
+  private:
     std::optional<Rgb> backgroundColor_;
     int backgroundOpacity_ = 255;
     std::string backgroundImage_;

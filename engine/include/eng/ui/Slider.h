@@ -16,7 +16,7 @@ enum class SliderEventType { ValueChanged };
 // the minimum lowers the minimum to maximum - 1, and the value is always
 // clamped into the range.
 class Slider : public Widget {
-public:
+  public:
     static constexpr WidgetType kType = WidgetType::Slider;
     using EventCallback = std::function<void(Slider* sender, SliderEventType type)>;
 
@@ -43,11 +43,11 @@ public:
     // Raised for every change of the value while the thumb is dragged.
     void addEventListener(EventCallback callback) { eventCallback_ = std::move(callback); }
 
-protected:
+  protected:
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
 
-private:
+  private:
     void clampValue();
     void dragTo(const Vec2& world);
 

@@ -12,7 +12,7 @@ namespace eng::ui {
 // A text label. Its content size is its text area: the text is broken into
 // lines at "\n" (or "\r\n") and aligned within the area.
 class Text : public Widget {
-public:
+  public:
     static constexpr WidgetType kType = WidgetType::Text;
     static Ptr<Text> create(const std::string& text = "", float fontSize = 20);
     WidgetType widgetType() const override { return kType; }
@@ -34,7 +34,7 @@ public:
     void setColor(const Rgb& color) { color_ = color; }
     const Rgb& color() const { return color_; }
 
-private:
+  private:
     std::string text_;
     float fontSize_ = 20;
     HAlign hAlign_ = HAlign::Left;

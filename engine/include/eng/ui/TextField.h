@@ -11,7 +11,7 @@ namespace eng::ui {
 // A one-line text input. The desktop front end types into it through the
 // keyboard handler; headless tests set its text directly.
 class TextField : public Widget {
-public:
+  public:
     static constexpr WidgetType kType = WidgetType::TextField;
     static Ptr<TextField> create() { return eng::create<TextField>(); }
     bool init() override;
@@ -41,10 +41,10 @@ public:
     using KeyboardRequest = std::function<void(TextField* field)>;
     static void setKeyboardRequestHandler(KeyboardRequest handler);
 
-protected:
+  protected:
     void onReleased() override;
 
-private:
+  private:
     std::string text_;
     std::string placeholder_;
     int maxLength_ = 0;

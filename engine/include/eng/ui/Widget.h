@@ -19,7 +19,7 @@ enum class TouchEventType { Began, Moved, Ended, Canceled };
 // A widget reacts only while it is touch-enabled and it and all its
 // ancestors are visible and no widget among them is disabled.
 class Widget : public Node {
-public:
+  public:
     static constexpr WidgetType kType = WidgetType::Node;
     using TouchCallback = std::function<void(Widget* sender, TouchEventType type)>;
 
@@ -67,7 +67,7 @@ public:
     // Inside the widget and inside every clipping ancestor.
     bool hitsAt(const Vec2& world) const;
 
-protected:
+  protected:
     virtual bool onTouchBegan(const Touch& touch);
     virtual void onTouchMoved(const Touch& touch);
     virtual void onTouchEnded(const Touch& touch);
@@ -80,7 +80,7 @@ protected:
 
     void report(TouchEventType type);
 
-private:
+  private:
     void handUp(TouchEventType type, const Touch& touch);
 
     TouchListenerPtr listener_;

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "WidgetScene.h"
+#include "eng/particles/ParticleSystem.h"
+
+namespace {
+
+using Particles = WidgetScene;
+
+TEST_F(Particles, PresetsKeepTheParametersTheGameSets) {
+    auto galaxy = eng::ParticleSystem::createGalaxy();
+    galaxy->setTexture("fire.png");
+    ASSERT_TRUE(galaxy->texture());
+    EXPECT_EQ(galaxy->textureName(), "fire.png");
+
+    auto snow = eng::ParticleSystem::createSnow();
+    snow->setLife(4);
+    snow->setLifeVar(1);
+    snow->setGravity(eng::Vec2(0, -10));
+    snow->setSpeed(130);
+    snow->setSpeedVar(30);
+    auto color = snow->startColor();
+    color.r = color.g = color.b = 0.9f;
+    snow->setStartColor(color);
+    auto var = snow->startColorVar();
+    var.b = 0.1f;
+    snow->setStartColorVar(var);
+    snow->setEmissionRate(float(snow->totalParticles()) / snow->life());
+    snow->setTexture("snow.png");  // not in the fixture: the name stays, no texture
+
+    EXPECT_EQ(snow->life(), 4);
+    EXPECT_EQ(snow->lifeVar(), 1);
+    EXPECT_EQ(snow->gravity(), eng::Vec2(0, -10));
+    EXPECT_EQ(snow->speedVar(), 30);
+    EXPECT_FLOAT_EQ(snow->startColor().g, 0.9f);
+    EXPECT_EQ(snow->startColor().a, eng::ParticleParams::snow().startColor.a) << "alpha unchanged";
+    EXPECT_FLOAT_EQ(snow->startColorVar().b, 0.1f);
+    EXPECT_FLOAT_EQ(snow->emissionRate(), snow->totalParticles() / 4.f);
+    EXPECT_EQ(snow->textureName(), "snow.png");
+    EXPECT_FALSE(snow->texture());
+}
+
+}  // namespace
