@@ -13,7 +13,8 @@ enum class ListViewEventType { SelectionStart, SelectionEnd };
 // that scrolls when the rows are taller than the list.
 //
 // Touching a row starts a selection; releasing it on the row ends the
-// selection and makes it the selected row. Dragging beyond a small distance
+// selection and makes it the selected row (rows must be touch-enabled to be
+// picked; a touch on anything else only scrolls). Dragging beyond a small distance
 // scrolls instead, and the row's touch then ends as canceled.
 class ListView : public Widget {
   public:
