@@ -18,7 +18,10 @@ Node::~Node() {
     if (timerCount_ > 0) d.scheduler().unscheduleAll(this);
     if (updateScheduled_) d.scheduler().unscheduleUpdate(this);
     if (actionCount_ > 0) d.actions().removeAll(this);
-    for (auto& l : listeners_) l->node_ = nullptr;
+    for (auto& l : listeners_) {
+        l->node_ = nullptr;
+        d.touches().retire(l);
+    }
 }
 
 void Node::draw(Renderer&, const Affine&, float) {}
@@ -294,11 +297,17 @@ void Node::removeTouchListener(const TouchListenerPtr& listener) {
     auto it = std::find(listeners_.begin(), listeners_.end(), listener);
     if (it == listeners_.end()) return;
     (*it)->node_ = nullptr;
+    Director::get().touches().retire(*it);
     listeners_.erase(it);
 }
 
 void Node::removeAllTouchListeners() {
-    for (auto& l : listeners_) l->node_ = nullptr;
+    if (listeners_.empty()) return;
+    TouchDispatcher& touches = Director::get().touches();
+    for (auto& l : listeners_) {
+        l->node_ = nullptr;
+        touches.retire(l);
+    }
     listeners_.clear();
 }
 

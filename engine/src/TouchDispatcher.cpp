@@ -4,14 +4,23 @@
 
 namespace eng {
 
-void TouchDispatcher::collect(Node* root, std::vector<TouchListenerPtr>& out) {
+namespace {
+// The owning handle of a listener that is still on its node.
+TouchListenerPtr findOwner(TouchListener* l) {
+    for (auto& p : l->node()->getTouchListeners())
+        if (p.get() == l) return p;
+    return nullptr;
+}
+}  // namespace
+
+void TouchDispatcher::collect(Node* root, std::vector<TouchListener*>& out) {
     // Reverse drawing order: children drawn above the node (z >= 0) from the
     // last, then the node, then the children drawn beneath it.
     const auto& kids = root->getChildren();
     std::size_t i = kids.size();
     while (i > 0 && kids[i - 1]->getLocalZOrder() >= 0) collect(kids[--i].get(), out);
     const auto& own = root->getTouchListeners();
-    for (auto it = own.rbegin(); it != own.rend(); ++it) out.push_back(*it);
+    for (auto it = own.rbegin(); it != own.rend(); ++it) out.push_back(it->get());
     while (i > 0) collect(kids[--i].get(), out);
 }
 
@@ -30,18 +39,29 @@ void TouchDispatcher::dispatch(Node* scene, TouchPhase phase, int id, const Vec2
 }
 
 void TouchDispatcher::began(Node* scene) {
-    std::vector<TouchListenerPtr> asked;
+    std::vector<TouchListener*> asked;
+    asked.swap(asked_);  // reuses the buffer; a nested dispatch gets its own
+    asked.clear();
     collect(scene, asked);
     claimed_.clear();
-    for (auto& l : asked) {
+    const bool outer = !asking_;
+    asking_ = true;
+    for (TouchListener* l : asked) {
         // Skips listeners removed, or whose node left the scene, since the snapshot.
         if (!l->node_ || !l->node_->isRunning() || !l->enabled || !l->onBegan) continue;
         Ptr<Node> guard(l->node_);
         const bool took = l->onBegan(touch_);
         if (!took) continue;
-        claimed_.push_back(l);
+        if (l->node_) {
+            if (TouchListenerPtr owner = findOwner(l)) claimed_.push_back(owner);
+        }
         if (l->swallowTouches) break;
     }
+    if (outer) {
+        asking_ = false;
+        retired_.clear();
+    }
+    asked.swap(asked_);
     // An untaken touch stays the current one until it ends, so a second
     // finger is still ignored.
 }

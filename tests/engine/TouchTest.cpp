@@ -111,7 +111,8 @@ TEST_F(Touches, RemovingTheOwnNodeInEndedIsSafe) {
 }
 
 TEST_F(Touches, RemovingAListenerBelowFromBeganSkipsIt) {
-    auto lower = box(scene.get(), "lower", 0, 0, 0);
+    // The lower node is freed by the removal, listener and all.
+    Node* lower = box(scene.get(), "lower", 0, 0, 0).get();
     auto upper = Node::create();
     scene->addChild(upper, 1);
     auto l = TouchListener::create();
@@ -122,6 +123,7 @@ TEST_F(Touches, RemovingAListenerBelowFromBeganSkipsIt) {
     upper->addTouchListener(l);
     tk::tapAt({10, 10});
     EXPECT_TRUE(log.empty());
+    EXPECT_EQ(scene->getChildrenCount(), 1u);
 }
 
 TEST_F(Touches, MirroredNodeIsHitWhereItIsDrawn) {

@@ -25,13 +25,23 @@ class TouchDispatcher {
     void clear();
 
     // Listeners of the subtree in the order they would be asked.
-    static void collect(Node* root, std::vector<TouchListenerPtr>& out);
+    static void collect(Node* root, std::vector<TouchListener*>& out);
+
+    // Called when a listener leaves its node: while touch-began asks the
+    // listeners (a snapshot of plain pointers, cheap over thousands), the
+    // dispatcher keeps a removed one alive until the asking is over.
+    void retire(const TouchListenerPtr& listener) {
+        if (asking_) retired_.push_back(listener);
+    }
 
   private:
     void began(Node* scene);
     void forward(TouchPhase phase);
 
     bool active_ = false;
+    bool asking_ = false;
+    std::vector<TouchListener*> asked_;
+    std::vector<TouchListenerPtr> retired_;
     Touch touch_;
     std::vector<TouchListenerPtr> claimed_;
 };
