@@ -123,6 +123,9 @@ void TextureCache::setDecoder(TextureDecoder decoder) {
 void TextureCache::clear() {
     textures_.clear();
     requests_.clear();
+    std::unique_lock<std::mutex> lock(mutex_);
+    jobs_.clear();
+    jobDone_.wait(lock, [this] { return !reading_; });
 }
 
 void TextureCache::startLoader() {
@@ -139,12 +142,14 @@ void TextureCache::loaderLoop() {
             if (stopping_) return;
             job = jobs_.front();
             jobs_.pop_front();
+            reading_ = true;
         }
         TexturePtr result = readAndDecode(job->name);
         {
             std::lock_guard<std::mutex> lock(mutex_);
             job->result = std::move(result);
             job->done = true;
+            reading_ = false;
         }
         jobDone_.notify_all();
     }

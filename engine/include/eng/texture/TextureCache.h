@@ -59,7 +59,8 @@ public:
     // Replaces the decoder for later loads (a drawing back end decodes pixels).
     void setDecoder(TextureDecoder decoder);
 
-    // Forgets every cached texture and drops pending completions.
+    // Forgets every cached texture and drops pending completions and reads;
+    // returns once the loader thread is idle, so no read outlives it.
     void clear();
 
 private:
@@ -89,6 +90,7 @@ private:
     std::deque<std::shared_ptr<Job>> jobs_;
     TextureDecoder decoder_;
     bool stopping_ = false;
+    bool reading_ = false;
     std::thread loader_;
 };
 

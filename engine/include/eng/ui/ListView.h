@@ -51,6 +51,8 @@ class ListView : public Widget {
     void jumpToBottom() { setScrollOffset(maxScroll()); }
 
     void setContentSize(const Size& size) override;
+    // Lays the rows out again, after a row changed its size.
+    void doLayout() { layoutRows(); }
 
     // A drag longer than this (design pixels) scrolls rather than selects.
     static constexpr float kScrollThreshold = 10;
