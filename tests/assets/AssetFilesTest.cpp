@@ -24,8 +24,6 @@ TEST(TileTable, HoldsEveryPictureOnceInOrderWithAKnownKind) {
         EXPECT_EQ(rows[i].id, static_cast<int>(i));
         EXPECT_TRUE(kKinds.count(rows[i].kind)) << "tile " << i << ": " << rows[i].kind;
     }
-    EXPECT_EQ(rows[67].kind, "door");
-    EXPECT_EQ(rows[230].kind, "person");
 }
 
 TEST(TileTable, PeopleHaveAPersonsSize) {

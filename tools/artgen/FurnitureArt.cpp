@@ -183,7 +183,15 @@ void plant(Canvas& c, const TileRow& row, Rng& rng) {
     float w = c.width(), h = c.height();
     c.fillPolygon({{w * 0.2f, h * 0.7f}, {w * 0.8f, h * 0.7f}, {w * 0.7f, h}, {w * 0.3f, h}}, rgb(0x3E6A8A));
     c.fillRect(w * 0.16f, h * 0.66f, w * 0.84f, h * 0.72f, rgb(0x2E4A6A));
-    if (has(row.label, "bonsai")) {
+    if (has(row.label, "bamboo")) {
+        for (int i = 0; i < 4; ++i) {
+            float x = w * (0.3f + 0.13f * i);
+            c.fillRect(x - 3, h * rng.range(0.0f, 0.2f), x + 3, h * 0.68f, rgb(0x7AA84A));
+            c.fillPolygon({{x, h * 0.25f}, {x + w * 0.25f, h * 0.2f}, {x + w * 0.2f, h * 0.28f}}, pal::leaf);
+        }
+        return;
+    }
+    if (has(row.label, "bonsai") || has(row.label, "pine")) {
         stroke(c, {{w * 0.5f, h * 0.68f}, {w * 0.35f, h * 0.45f}, {w * 0.6f, h * 0.3f}}, w * 0.1f, w * 0.04f,
                pal::darkWood);
         for (int i = 0; i < 5; ++i)

@@ -37,7 +37,7 @@ void rockMass(Canvas& c, float x0, float x1, float top, float bottom, Rng& rng, 
 
 void paifang(Canvas& c, const TileRow& row, Rng& rng) {
     float w = c.width(), h = c.height();
-    bool stoneArch = has(row.label, "stone") || has(row.label, "mountain");
+    bool stoneArch = has(row.label, "stone") || has(row.label, "mountain") || has(row.label, "tomb");
     Rgba post = stoneArch ? pal::stone : pal::lacquer;
     Rgba roofCol = has(row.label, "sect") || has(row.label, "palace") ? rgb(0x2F6A5A) : pal::roofGrey;
     if (has(row.label, "palace")) roofCol = rgb(0xC89A2E);
@@ -107,6 +107,33 @@ void caveMouth(Canvas& c, const TileRow& row, Rng& rng) {
     c.fillEllipse(w * 0.2f, h * 0.3f, w * 0.1f, h * 0.06f, rgb(0x5A8A4A));
 }
 
+// A piece of wall with a roofed doorway in it: a house's or courtyard's gate.
+void courtyardGate(Canvas& c, const TileRow& row) {
+    float w = c.width(), h = c.height();
+    Rgba wall = has(row.label, "garden") ? rgb(0xD8D0C0) : pal::plaster;
+    c.fillRect(0, h * 0.42f, w, h, wall);
+    c.fillRect(0, h * 0.9f, w, h, pal::darkStone);
+    tileCap(c, 0, w, h * 0.34f, h * 0.1f, pal::roofGrey);
+    if (has(row.label, "garden")) {
+        // A round moon gate.
+        c.fillCircle(w / 2, h * 0.68f, h * 0.28f, rgb(0x2A2018));
+        c.fillRect(w / 2 - h * 0.28f, h * 0.68f, w / 2 + h * 0.28f, h, rgb(0x2A2018));
+        outline(c, arc(w / 2, h * 0.68f, h * 0.28f, h * 0.28f, 3.14159f, 2 * 3.14159f, 24), 4,
+                pal::darkStone);
+        return;
+    }
+    float dw = w * 0.34f;
+    c.fillRect(w / 2 - dw / 2 - 8, h * 0.3f, w / 2 + dw / 2 + 8, h, pal::darkWood);
+    c.fillRect(w / 2 - dw / 2, h * 0.42f, w / 2, h, pal::lacquer);
+    c.fillRect(w / 2, h * 0.42f, w / 2 + dw / 2, h, pal::lacquer);
+    line(c, {w / 2, h * 0.42f}, {w / 2, h}, 2, pal::darkWood);
+    c.fillCircle(w / 2 - 8, h * 0.7f, 4, pal::gold);
+    c.fillCircle(w / 2 + 8, h * 0.7f, 4, pal::gold);
+    tileCap(c, w / 2 - dw / 2 - 30, w / 2 + dw / 2 + 30, h * 0.14f, h * 0.16f, pal::roofGrey);
+    c.fillRect(w / 2 - dw * 0.3f, h * 0.31f, w / 2 + dw * 0.3f, h * 0.39f, rgb(0x1E2A4A));
+    for (float x : {w * 0.15f, w * 0.85f}) lattice(c, x - w * 0.07f, h * 0.55f, x + w * 0.07f, h * 0.72f);
+}
+
 void door(Canvas& c) {
     float w = c.width(), h = c.height();
     c.fillRect(0, 0, w, h, pal::darkWood);
@@ -129,6 +156,16 @@ void door(Canvas& c) {
 void roadMarker(Canvas& c, const TileRow& row, Rng& rng) {
     float w = c.width(), h = c.height();
     // A worn path running into the distance, with a wooden signpost.
+    if (has(row.label, "trail") || has(row.label, "path")) {
+        c.fillPolygon({{0, h}, {w * 0.42f, h * 0.55f}, {w * 0.58f, h * 0.55f}, {w, h}}, rgb(0xB89A6A, 0.9f));
+        for (int i = 0; i < 10; ++i)
+            c.fillEllipse(rng.range(w * 0.1f, w * 0.9f), rng.range(h * 0.65f, h * 0.97f), rng.range(3, 7), 3,
+                          rgb(0x8C7A5A));
+        Rgba side = has(row.label, "rocky") ? pal::stone : pal::leaf;
+        c.fillEllipse(w * 0.1f, h * 0.8f, w * 0.14f, h * 0.2f, side);
+        c.fillEllipse(w * 0.9f, h * 0.76f, w * 0.12f, h * 0.24f, shade(side, 0.8f));
+        return;
+    }
     c.fillPolygon({{w * 0.05f, h}, {w * 0.4f, h * 0.7f}, {w * 0.6f, h * 0.7f}, {w * 0.95f, h}},
                   rgb(0xB89A6A, 0.9f));
     for (int i = 0; i < 6; ++i)
@@ -201,6 +238,8 @@ void drawGate(Canvas& c, const TileRow& row, Rng& rng) {
         wall(c, row, rng);
     else if (has(row.label, "cave") || has(row.label, "pass") || has(row.label, "secret"))
         caveMouth(c, row, rng);
+    else if (has(row.label, "courtyard"))
+        courtyardGate(c, row);
     else if (has(row.label, "town") || has(row.label, "city"))
         cityGate(c, row, rng);
     else

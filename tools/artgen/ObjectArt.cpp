@@ -22,13 +22,13 @@ void board(Canvas& c, const TileRow& row, Rng& rng) {
             3, pal::darkWood);
     c.fillPolygon({{0, h * 0.2f}, {w * 0.12f, h * 0.08f}, {w * 0.88f, h * 0.08f}, {w, h * 0.2f}},
                   pal::roofGrey);
-    int notes = has(row.label, "wanted") ? 2 : 3;
+    int notes = has(row.label, "wanted") || has(row.label, "bounty") ? 2 : 3;
     for (int i = 0; i < notes; ++i) {
         float x0 = w * (0.12f + 0.78f * i / notes) + 2, x1 = x0 + w * 0.78f / notes - 6;
         float y0 = h * 0.25f + rng.range(0, 6), y1 = h * 0.6f - rng.range(0, 6);
         c.fillRect(x0, y0, x1, y1, pal::paper);
         for (float y = y0 + 8; y < y1 - 4; y += 8) line(c, {x0 + 4, y}, {x1 - 4, y}, 1.2f, pal::ink);
-        if (has(row.label, "wanted"))
+        if (has(row.label, "wanted") || has(row.label, "bounty"))
             c.fillCircle((x0 + x1) / 2, y0 + (y1 - y0) * 0.35f, (x1 - x0) * 0.2f, pal::lacquer);
         c.fillCircle((x0 + x1) / 2, y0 + 2, 2, pal::lacquer);
     }
@@ -56,13 +56,26 @@ void stele(Canvas& c, const TileRow& row, Rng& rng) {
 
 void well(Canvas& c, const TileRow& row, Rng& rng) {
     float w = c.width(), h = c.height();
-    bool spring = has(row.label, "spring");
+    if (has(row.label, "vat")) {
+        c.fillEllipse(w / 2, h * 0.62f, w * 0.42f, h * 0.36f, rgb(0x6A4A3A));
+        c.fillEllipse(w / 2, h * 0.3f, w * 0.34f, h * 0.06f, rgb(0x4A3428));
+        c.fillEllipse(w / 2, h * 0.3f, w * 0.28f, h * 0.04f, rgb(0x5A9AC8));
+        line(c, {w * 0.1f, h * 0.55f}, {w * 0.9f, h * 0.55f}, 3, pal::darkWood);
+        c.fillEllipse(w * 0.85f, h * 0.9f, w * 0.12f, h * 0.08f, pal::wood);
+        return;
+    }
+    bool spring = has(row.label, "spring") || has(row.label, "pond");
     if (spring) {
         for (int i = 0; i < 6; ++i)
             c.fillEllipse(w * (0.1f + 0.16f * i), h * 0.86f + rng.range(-4, 4), w * 0.12f, h * 0.1f,
                           pal::stone);
         c.fillEllipse(w / 2, h * 0.84f, w * 0.34f, h * 0.08f, rgb(0x5A9AC8));
         c.fillEllipse(w / 2, h * 0.82f, w * 0.2f, h * 0.03f, rgb(0xC8E8F8));
+        if (has(row.label, "pond"))
+            for (int i = 0; i < 7; ++i) {
+                float x = w * (0.08f + 0.05f * i);
+                line(c, {x, h * 0.86f}, {x + rng.range(-4, 4), h * rng.range(0.3f, 0.55f)}, 2.5f, pal::leaf);
+            }
         return;
     }
     c.fillRect(w * 0.14f, h * 0.6f, w * 0.86f, h, pal::stone);
@@ -114,6 +127,39 @@ void lanternPost(Canvas& c, const TileRow& row, Rng&) {
 
 void rack(Canvas& c, const TileRow& row, Rng& rng) {
     float w = c.width(), h = c.height();
+    if (has(row.label, "rope")) {
+        c.fillRect(w * 0.44f, h * 0.05f, w * 0.56f, h, pal::wood);
+        for (int i = 0; i < 4; ++i)
+            outline(c, arc(w / 2, h * (0.5f + 0.04f * i), w * 0.3f, h * 0.08f, 0, 6.283f, 24), 4,
+                    rgb(0xC8A868));
+        stroke(c, quadCurve({w * 0.8f, h * 0.56f}, {w * 0.9f, h * 0.8f}, {w * 0.7f, h * 0.98f}, 12), 4, 4,
+               rgb(0xC8A868));
+        return;
+    }
+    if (has(row.label, "broom")) {
+        c.fillRect(w * 0.04f, h * 0.2f, w * 0.96f, h * 0.26f, pal::darkWood);
+        for (int i = 0; i < 3; ++i) {
+            float x = w * (0.22f + 0.28f * i);
+            line(c, {x, h * 0.1f}, {x + w * 0.04f, h * 0.7f}, 4, pal::wood);
+            c.fillPolygon({{x - w * 0.06f, h},
+                           {x + w * 0.01f, h * 0.66f},
+                           {x + w * 0.07f, h * 0.66f},
+                           {x + w * 0.14f, h}},
+                          rgb(0xD8B870));
+        }
+        c.fillEllipse(w * 0.85f, h * 0.9f, w * 0.12f, h * 0.1f, pal::wood);  // the bucket
+        return;
+    }
+    if (has(row.label, "fishing")) {
+        c.fillRect(w * 0.1f, h * 0.9f, w * 0.9f, h, pal::darkWood);
+        for (int i = 0; i < 3; ++i) {
+            float x = w * (0.25f + 0.25f * i);
+            line(c, {x, h * 0.95f}, {x + w * 0.25f, h * 0.05f}, 3, pal::wood);
+            line(c, {x + w * 0.25f, h * 0.05f}, {x + w * 0.3f, h * 0.6f}, 1, pal::ink);
+        }
+        c.fillEllipse(w * 0.2f, h * 0.86f, w * 0.16f, h * 0.1f, rgb(0xC9A86A));  // the creel
+        return;
+    }
     if (has(row.label, "training")) {
         c.fillRect(w * 0.42f, h * 0.05f, w * 0.58f, h, pal::wood);
         for (float y : {h * 0.25f, h * 0.5f}) c.fillRect(w * 0.1f, y, w * 0.9f, y + h * 0.05f, pal::darkWood);
@@ -175,8 +221,34 @@ void altar(Canvas& c, const TileRow& row, Rng& rng) {
     (void)rng;
 }
 
+void woodPile(Canvas& c, const TileRow& row) {
+    float w = c.width(), h = c.height();
+    if (has(row.label, "chopping")) {
+        c.fillRect(w * 0.22f, h * 0.45f, w * 0.78f, h, pal::wood);
+        c.fillEllipse(w / 2, h * 0.45f, w * 0.28f, h * 0.08f, rgb(0xD8B080));
+        outline(c, arc(w / 2, h * 0.45f, w * 0.16f, h * 0.04f, 0, 6.283f, 20), 1.5f, pal::wood);
+        line(c, {w * 0.5f, h * 0.42f}, {w * 0.78f, h * 0.05f}, 4, pal::darkWood);
+        c.fillPolygon(
+            {{w * 0.4f, h * 0.48f}, {w * 0.52f, h * 0.3f}, {w * 0.6f, h * 0.36f}, {w * 0.5f, h * 0.5f}},
+            pal::darkStone);
+        return;
+    }
+    float r = h * 0.16f;
+    for (int row_i = 0; row_i < 3; ++row_i)
+        for (float x = w * 0.1f + r + row_i * r; x < w * 0.9f - r * 0.5f - row_i * r; x += r * 2) {
+            float y = h - r - row_i * r * 1.8f;
+            c.fillCircle(x, y, r, pal::wood);
+            c.fillCircle(x, y, r * 0.7f, rgb(0xD8B080));
+            c.fillCircle(x, y, r * 0.2f, pal::wood);
+        }
+}
+
 void chest(Canvas& c, const TileRow& row, Rng&) {
     float w = c.width(), h = c.height();
+    if (has(row.label, "chopping") || has(row.label, "wood pile")) {
+        woodPile(c, row);
+        return;
+    }
     Rgba body = has(row.label, "iron") ? rgb(0x5A6068) : has(row.label, "crate") ? rgb(0xB08A5A) : pal::wood;
     c.fillEllipse(w / 2, h - 2, w * 0.5f, 3, pal::shadow);
     c.fillRect(w * 0.04f, h * 0.38f, w * 0.96f, h * 0.98f, body);
