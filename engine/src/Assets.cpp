@@ -2,13 +2,22 @@
 
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <sys/stat.h>
 
 namespace eng {
 
 namespace {
+// The texture loader thread resolves names while the main thread may set the
+// root, and it may still be reading during exit: the root is guarded and is
+// never destroyed.
+std::mutex& rootMutex() {
+    static std::mutex& mutex = *new std::mutex();
+    return mutex;
+}
+
 std::string& rootFolder() {
-    static std::string folder = "assets";
+    static std::string& folder = *new std::string("assets");
     return folder;
 }
 
@@ -18,12 +27,18 @@ bool isRegularFile(const std::string& path) {
 }
 }  // namespace
 
-void Assets::setRoot(const std::string& folder) { rootFolder() = folder; }
+void Assets::setRoot(const std::string& folder) {
+    std::lock_guard<std::mutex> lock(rootMutex());
+    rootFolder() = folder;
+}
 
-const std::string& Assets::root() { return rootFolder(); }
+std::string Assets::root() {
+    std::lock_guard<std::mutex> lock(rootMutex());
+    return rootFolder();
+}
 
 std::string Assets::fullPath(const std::string& relativeName) {
-    const std::string& base = rootFolder();
+    const std::string base = root();
     if (base.empty()) return relativeName;
     if (base.back() == '/') return base + relativeName;
     return base + "/" + relativeName;

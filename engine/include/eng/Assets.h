@@ -11,7 +11,7 @@ namespace eng {
 class Assets {
 public:
     static void setRoot(const std::string& folder);
-    static const std::string& root();
+    static std::string root();
 
     // Full path of a relative asset name (no check that it exists).
     static std::string fullPath(const std::string& relativeName);
