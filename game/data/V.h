@@ -16,6 +16,10 @@ class V {
     // empty last piece, and an empty text gives one empty piece.
     static void split(const std::string& text, const std::string& delimiters, std::vector<std::string>& out);
 
+    // Asks the engine to end its main loop: the application closes after the
+    // current frame, and the caller's remaining statements still run.
+    static void ExitGame();
+
     // The key of each scrambled text file "default/0.bin" .. "default/5.bin";
     // only the low 8 bits count. Generated together with the files.
     static const int decodes[6];
