@@ -17,6 +17,21 @@ void logRequest(const httplib::Request& request, const httplib::Response& respon
     std::fprintf(stderr, "%s %s %d\n", request.method.c_str(), request.path.c_str(), response.status);
 }
 
+// The body as sent. Read by hand: the library caps form-encoded bodies at
+// 8 KiB on its own, below our own limit. False when the read failed (the
+// library has set the refusal, e.g. 413 for a body over the limit).
+bool readBody(const httplib::Request& request, const httplib::ContentReader& reader, std::string& body) {
+    auto append = [&body](const char* data, size_t length) {
+        body.append(data, length);
+        return true;
+    };
+    // Not the form the game sends: read past it and answer as for an empty body.
+    if (request.is_multipart_form_data())
+        return reader([](const httplib::MultipartFormData&) { return true; },
+                      [](const char*, size_t) { return true; });
+    return reader(append);
+}
+
 void refuseMethod(const httplib::Request&, httplib::Response& response) {
     response.status = 405;
     response.set_header("Allow", "POST");
@@ -54,8 +69,11 @@ void GameServer::routes() {
     const Action actions[] = {&GameService::create, &GameService::save, &GameService::read};
     for (size_t i = 0; i < 3; ++i) {
         const Action action = actions[i];
-        http_->Post(kPaths[i], [this, action](const httplib::Request& request, httplib::Response& response) {
-            response.set_content((service_.*action)(request.body).toJson(), kJson);
+        http_->Post(kPaths[i], [this, action](const httplib::Request& request, httplib::Response& response,
+                                              const httplib::ContentReader& reader) {
+            std::string body;
+            if (!readBody(request, reader, body)) return;
+            response.set_content((service_.*action)(body).toJson(), kJson);
         });
         http_->Get(kPaths[i], refuseMethod);
         http_->Put(kPaths[i], refuseMethod);

@@ -17,11 +17,36 @@ TEST_F(HostileInput, SqlTextInFieldsIsJustText) {
 
 TEST_F(HostileInput, OversizedBodiesAreRefusedAndTheServerGoesOn) {
     ASSERT_EQ(create("big", "pw").state(), 0);
-    const Answer huge =
-        post("/user/save", "account=big&password=pw&version=0&record=" + std::string(1 << 20, '1'));
-    EXPECT_EQ(huge.status, 413);
+    const std::string head = "account=big&password=pw&version=0&record=";
+    struct Case {
+        size_t bytes;
+        int status;
+    };
+    // Up to 16 KiB the body reaches the game's own checks.
+    const Case cases[] = {{8 * 1024 + 1, 200}, {16 * 1024, 200}, {16 * 1024 + 1, 413}, {1 << 20, 413}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        const Answer answer = post("/user/save", head + std::string(c.bytes - head.size(), '1'));
+        EXPECT_EQ(answer.status, c.status);
+        if (c.status == 200) {
+            EXPECT_EQ(answer.message(), "存档数据无效");
+        }
+    }
     EXPECT_EQ(read("big", "pw").message(), "该账号还没有存档");
     EXPECT_EQ(save("big", "pw", recordText(1)).state(), 0);
+}
+
+TEST_F(HostileInput, AMultipartBodyIsNoFormAndTheConnectionGoesOn) {
+    ASSERT_EQ(create("parts", "pw").state(), 0);
+    httplib::Client client("127.0.0.1", server_->port());
+    const httplib::MultipartFormDataItems items = {{"account", "parts", "", ""}, {"password", "pw", "", ""}};
+    auto multipart = client.Post("/user/read", items);
+    ASSERT_TRUE(multipart);
+    EXPECT_EQ(multipart->status, 200);
+    EXPECT_EQ(eng::JsonDocument::parse(multipart->body).text("message"), "请求格式错误");
+    auto form = client.Post("/user/read", "account=parts&password=pw", "application/x-www-form-urlencoded");
+    ASSERT_TRUE(form);
+    EXPECT_EQ(eng::JsonDocument::parse(form->body).text("message"), "该账号还没有存档");
 }
 
 TEST_F(HostileInput, OtherMethodsAndPathsAreRefused) {
