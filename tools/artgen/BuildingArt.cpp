@@ -30,10 +30,10 @@ void roof(Canvas& c, float x0, float x1, float ridge, float eave, Rgba col) {
     pts.insert(pts.end(), left.begin(), left.end() - 1);
     c.fillPolygon(pts, col);
     // Rows of tiles and the ridge beam.
-    for (float x = x0 + w * 0.1f; x < x1 - w * 0.08f; x += std::max(6.0f, w / 28)) {
-        float top = ridge + h * 0.1f + std::abs(x - (x0 + x1) / 2) / (w / 2) * h * 0.15f;
-        line(c, {x, top}, {x + (x - (x0 + x1) / 2) * 0.06f, eave - 2}, 1.5f, shade(col, 0.7f));
-    }
+    // The rows fan out from the ridge to the eaves, staying inside the roof.
+    const float mid = (x0 + x1) / 2;
+    for (float dx = -w * 0.27f; dx <= w * 0.27f; dx += std::max(6.0f, w / 28))
+        line(c, {mid + dx, ridge + h * 0.1f}, {mid + dx * 1.5f, eave - 2}, 1.5f, shade(col, 0.7f));
     c.fillRect(x0 + w * 0.2f, ridge - h * 0.12f, x1 - w * 0.2f, ridge + h * 0.05f, shade(col, 0.6f));
     c.fillRect(x0 + w * 0.04f, eave - h * 0.08f, x1 - w * 0.04f, eave, shade(col, 0.75f));
     // Ridge ends.

@@ -224,13 +224,22 @@ void drawPerson(Canvas& c, const TileRow& row, Rng& rng) {
     Figure f{c, row.width / 2.0f, row.width / 100.0f, row.height / 200.0f};
     // Small per-picture changes so figures of one role still differ.
     float tint = rng.range(0.85f, 1.12f);
-    Rgba robe = shade(rgb(r.robe), tint);
+    // Robes of one role vary between pictures; uniforms (guards, minions) do not.
+    static const std::uint32_t kRobes[] = {0x6A8FB5, 0xC76A7A, 0x7FA88A, 0xD8B05A,
+                                           0x9A7AB8, 0x5E7A7A, 0xE8E4DA, 0xB8684A};
+    bool uniform = r.hat == Hat::helmet || r.prop == Prop::blade || r.hair == Hair::bald;
+    Rgba robe = shade(rgb(!uniform && rng.chance(0.6f) ? kRobes[rng.pick(8)] : r.robe), tint);
+    Prop prop = r.prop;
+    if (r.female && rng.chance(0.5f)) {
+        const Prop choices[] = {Prop::none, Prop::sword, Prop::basket, Prop::fan};
+        prop = choices[rng.pick(4)];
+    }
     Rgba trim = rgb(r.trim);
     Rgba skinHand = pal::skin;
     float hemW = r.female ? 34 : 30;
 
     f.ellipse(0, 196, 34, 4, pal::shadow);
-    drawPropBehind(f, r.prop);
+    drawPropBehind(f, prop);
     // Trousers and shoes.
     f.fill({{-14, 160}, {14, 160}, {14, 192}, {-14, 192}}, rgb(r.trousers));
     f.ellipse(-9, 194, 8, 4, pal::ink);
@@ -249,7 +258,7 @@ void drawPerson(Canvas& c, const TileRow& row, Rng& rng) {
     f.ellipse(-31, 133, 5, 5, skinHand);
     f.ellipse(31, 133, 5, 5, skinHand);
     drawHead(f, r, rng);
-    drawPropFront(f, r.prop);
+    drawPropFront(f, prop);
 }
 
 }  // namespace artgen
