@@ -227,7 +227,8 @@ void drawPerson(Canvas& c, const TileRow& row, Rng& rng) {
     // Robes of one role vary between pictures; uniforms (guards, minions) do not.
     static const std::uint32_t kRobes[] = {0x6A8FB5, 0xC76A7A, 0x7FA88A, 0xD8B05A,
                                            0x9A7AB8, 0x5E7A7A, 0xE8E4DA, 0xB8684A};
-    bool uniform = r.hat == Hat::helmet || r.prop == Prop::blade || r.hair == Hair::bald;
+    const std::string roleName = r.name;
+    bool uniform = roleName == "guard" || roleName == "bandit" || roleName == "monk" || roleName == "nun";
     Rgba robe = shade(rgb(!uniform && rng.chance(0.6f) ? kRobes[rng.pick(8)] : r.robe), tint);
     Prop prop = r.prop;
     if (r.female && rng.chance(0.5f)) {
