@@ -51,8 +51,13 @@ TEST_F(SkillSlots, GetNewSkillKeepsAnExistingSlotAndRollsANewOne) {
     EXPECT_EQ(VPlayer::Skills[1].level, 1);
     EXPECT_EQ(VPlayer::Skills[1].need, 17);  // level 1: q = 9 / 20 = 0
     EXPECT_EQ(dice.Draws(), (std::vector<int>{16}));
-    EXPECT_EQ(VPlayer::GetNewSkill(54), -1);
-    EXPECT_EQ(VPlayer::GetNewSkill(-3), -1);
+    // 255 would otherwise "find" the first empty slot, which the book rule then
+    // turns into a level-1 slot of no skill.
+    for (int skill : {54, 255, -3}) {
+        EXPECT_EQ(VPlayer::GetNewSkill(skill), -1) << skill;
+        EXPECT_EQ(VPlayer::Skills[2].skill, 255) << skill;
+        EXPECT_EQ(VPlayer::Skills[2].level, 0) << skill;
+    }
 }
 
 struct NeedCase {
