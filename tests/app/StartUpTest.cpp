@@ -10,6 +10,7 @@
 #include "app/AppStart.h"
 #include "app/GameApp.h"
 #include "app/LogoScene.h"
+#include "app/StartPage.h"
 #include "data/V.h"
 #include "eng/HeadlessBackend.h"
 #include "eng/Log.h"
@@ -40,6 +41,11 @@ TEST_F(StartUpTest, StartFunctionWritesOneDebugLineUnderMainAndCreatesTheApp) {
     ASSERT_TRUE(eng::Application::instance()->launch());
     tk::advance(5);
     EXPECT_EQ(lines.size(), 1u);
+    // By then every tile picture has arrived and the title scene runs.
+    eng::Scene* scene = director().getRunningScene();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->getChildrenCount(), 1u);
+    EXPECT_NE(dynamic_cast<StartPage*>(scene->getChildren()[0].get()), nullptr);
 }
 
 TEST_F(StartUpTest, LaunchSetsTheViewAndAsksForTheDrawingContext) {
