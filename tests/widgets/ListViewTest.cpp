@@ -96,4 +96,13 @@ TEST_F(ListViewTouch, OverflowingRowsScrollAndADragSelectsNothing) {
     EXPECT_EQ(tapAways, 1);
 }
 
+TEST_F(ListViewTouch, SelectionEndMayCloseThePopUpHoldingTheList) {
+    addRows(3);
+    list().addEventListener([this](ListView*, ListViewEventType t) {
+        if (t == ListViewEventType::SelectionEnd) scene->removeChildByName("layer_widgets");
+    });
+    tk::tapAt(slot(1));
+    EXPECT_EQ(tk::find("layer_widgets"), nullptr);
+}
+
 }  // namespace

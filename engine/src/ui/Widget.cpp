@@ -51,8 +51,10 @@ void Widget::report(TouchEventType type) {
 }
 
 void Widget::handUp(TouchEventType type, const Touch& touch) {
-    for (Node* n = getParent(); n; n = n->getParent())
-        if (auto* w = dynamic_cast<Widget*>(n)) w->interceptTouch(type, this, touch);
+    // Each ancestor is held while it hears: its event may close the pop-up
+    // around it, and the walk goes on from it to its parent.
+    for (Ptr<Node> n(getParent()); n; n = Ptr<Node>(n->getParent()))
+        if (auto* w = dynamic_cast<Widget*>(n.get())) w->interceptTouch(type, this, touch);
 }
 
 void Widget::cancelPress() {
