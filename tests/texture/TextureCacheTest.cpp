@@ -93,4 +93,17 @@ TEST_F(TextureCacheTest, FrameBudgetLimitsCompletions) {
     EXPECT_EQ(done.size(), 3u);
 }
 
+TEST_F(TextureCacheTest, LoadsAfterTheLoaderStoppedStillComplete) {
+    // At exit the loader thread is joined; anything asked for afterwards
+    // completes with no texture rather than starting a new thread.
+    cache.loadAsync("tile/1.png", record("before"));
+    cache.pump();
+    cache.stopLoader();
+    cache.loadAsync("tile/0.png", record("after"));
+    cache.pump();
+    EXPECT_EQ(done, (std::vector<std::string>{"before:64", "after:-"}));
+    EXPECT_EQ(cache.pendingCount(), 0u);
+    EXPECT_TRUE(cache.get("tile/0.png")) << "reading on the caller's thread still works";
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "eng/texture/TextureCache.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "eng/Assets.h"
 
@@ -15,19 +16,30 @@ struct TextureCache::Job {
 TextureCache::TextureCache() : decoder_(decodePngHeaderOnly) {}
 
 TextureCache::~TextureCache() {
+    stopLoader();
+}
+
+TextureCache& TextureCache::shared() {
+    // Never destroyed: nodes released while the program exits may still
+    // cancel their loads, after function statics have gone. Its loader
+    // thread is joined at exit, so no read or decode runs while the
+    // program's statics are destroyed.
+    static TextureCache& cache = []() -> TextureCache& {
+        auto* made = new TextureCache();
+        std::atexit([] { shared().stopLoader(); });
+        return *made;
+    }();
+    return cache;
+}
+
+void TextureCache::stopLoader() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
     }
     wake_.notify_all();
+    jobDone_.notify_all();
     if (loader_.joinable()) loader_.join();
-}
-
-TextureCache& TextureCache::shared() {
-    // Never destroyed: nodes released while the program exits may still
-    // cancel their loads, after function statics have gone.
-    static TextureCache& cache = *new TextureCache();
-    return cache;
 }
 
 TexturePtr TextureCache::readAndDecode(const std::string& name) const {
@@ -65,13 +77,14 @@ void TextureCache::loadAsync(const std::string& name, Completion done, const voi
     if (auto cached = find(name)) {
         job->done = true;
         job->result = cached;
-    } else {
-        startLoader();
+    } else if (startLoader()) {
         {
             std::lock_guard<std::mutex> lock(mutex_);
             jobs_.push_back(job);
         }
         wake_.notify_one();
+    } else {
+        job->done = true;  // the loader has stopped: completes with no texture
     }
     requests_.push_back(Request{job, std::move(done), owner, frame_});
 }
@@ -91,8 +104,9 @@ bool TextureCache::takeHeadIfReady(Request& out) {
     if (head.frameRequested >= frame_) return false;
     {
         std::unique_lock<std::mutex> lock(mutex_);
-        if (waitForReads_) jobDone_.wait(lock, [&] { return head.job->done; });
-        if (!head.job->done) return false;
+        if (waitForReads_) jobDone_.wait(lock, [&] { return head.job->done || stopping_; });
+        // Reads left behind by a stopped loader complete with no texture.
+        if (!head.job->done && !stopping_) return false;
     }
     out = std::move(head);
     requests_.pop_front();
@@ -128,9 +142,13 @@ void TextureCache::clear() {
     jobDone_.wait(lock, [this] { return !reading_; });
 }
 
-void TextureCache::startLoader() {
-    if (loader_.joinable()) return;
-    loader_ = std::thread([this] { loaderLoop(); });
+bool TextureCache::startLoader() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (stopping_) return false;
+    }
+    if (!loader_.joinable()) loader_ = std::thread([this] { loaderLoop(); });
+    return true;
 }
 
 void TextureCache::loaderLoop() {

@@ -23,7 +23,7 @@ namespace eng {
 // does not stall one frame. A missing or unreadable file still completes (with
 // a null texture) so that callers counting completions reach their totals.
 class TextureCache {
-public:
+  public:
     using Completion = std::function<void(const TexturePtr&)>;
 
     TextureCache();
@@ -63,7 +63,11 @@ public:
     // returns once the loader thread is idle, so no read outlives it.
     void clear();
 
-private:
+    // Waits for the read in hand and ends the loader thread for good; later
+    // loads complete with no texture. Runs at exit for the shared cache.
+    void stopLoader();
+
+  private:
     struct Job;
     struct Request {
         std::shared_ptr<Job> job;
@@ -75,7 +79,8 @@ private:
     TexturePtr readAndDecode(const std::string& name) const;
     TexturePtr keep(const std::string& name, const TexturePtr& texture);
     bool takeHeadIfReady(Request& out);
-    void startLoader();
+    // False once the loader was stopped.
+    bool startLoader();
     void loaderLoop();
 
     std::unordered_map<std::string, TexturePtr> textures_;
