@@ -23,7 +23,7 @@ inline constexpr int kFailedEscape = 36;     // harm text: the escape failed
 inline constexpr int kVisitGreeting = 5;     // dialog: the visited person's greeting
 inline constexpr int kFirstDeathPage = 112;  // dialog: the death pages 112..122
 inline constexpr int kLastDeathPage = 122;
-inline constexpr int kAltarMapGift = 158;  // dialog: the prize giver's map
+inline constexpr int kAltarMapGift = 158;  // dialog: the village head's gift of the first altar map
 inline constexpr int kPathChoice = 197;    // dialog: the four-way page of the hidden path
 
 inline constexpr Range kAll[] = {
@@ -77,7 +77,7 @@ inline constexpr Range kAll[] = {
     {TextFile::Dialog, 123, 136, "work places"},
     {TextFile::Dialog, 137, 144, "fishing"},
     {TextFile::Dialog, 145, 157, "masters"},
-    {TextFile::Dialog, kAltarMapGift, kAltarMapGift, "prize giver"},
+    {TextFile::Dialog, kAltarMapGift, kAltarMapGift, "visit errand's gift"},
     {TextFile::Dialog, 159, 168, "masters"},
     {TextFile::Dialog, 170, 172, "masters"},
     {TextFile::Dialog, 174, 176, "masters"},

@@ -230,6 +230,29 @@ TEST_F(PeopleTable, EachAltarMasterCarriesTheMapOfTheNextAltar) {
     for (const auto& [master, map] : maps) EXPECT_TRUE(carries(master, map)) << master;
 }
 
+// A weapon art is used in battle only with a weapon of its class in hand,
+// so whoever knows one (a sword master above all) carries such a weapon.
+TEST_F(PeopleTable, EveryoneWithAWeaponArtCarriesAWeaponForIt) {
+    for (int npc = 0; npc < VNPC::Count; ++npc) {
+        std::set<int> classes;
+        for (int entry : VNPC::NPCGoods[npc]) {
+            const int goods = entry & VNPC::GoodsMask;
+            if (goods != 0 && VGoodsData::GoodsProperty[goods][0] == VGoodsData::KindWeapon)
+                classes.insert(VGoodsData::GoodsProperty[goods][1]);
+        }
+        std::set<int> arts;
+        const int* row = VNPC::NPCSkills[npc];
+        for (int i = 0; i < row[0]; ++i) {
+            const int skill = row[1 + 2 * i];
+            if (skill > 9 && VSkillData::SkillSort[skill] == VSkillData::KindWeapon)
+                arts.insert(VSkillData::SkillWeapon[skill]);
+        }
+        if (arts.empty()) continue;
+        const bool armed = std::any_of(arts.begin(), arts.end(), [&](int c) { return classes.count(c) > 0; });
+        EXPECT_TRUE(armed) << npc << " " << VNPC::NPCNames[npc];
+    }
+}
+
 TEST_F(PeopleTable, GoodsTheStoriesAskForCanBeWonFromSomeone) {
     // The pill, the flute, the yellowed pages, the brush, the snake's gall
     // and the two sect tokens come from no shop.

@@ -5,6 +5,7 @@
 
 #include "GameTest.h"
 #include "WorldScan.h"
+#include "data/VLevel.h"
 
 namespace {
 
@@ -82,6 +83,18 @@ TEST_F(WorldShapeTest, PictureZeroStandsInsideExactlyTheKnownMaps) {
         EXPECT_FALSE(villain.count(c.map)) << at(c) << ": the villain's cell is found by the row length";
     }
     EXPECT_EQ(found, kPictureZeroMaps);
+}
+
+// The bounty names the villain's area by the town of its region, so every
+// map of a region lies in that town's area.
+TEST_F(WorldShapeTest, VillainRegionsLieInTheTownsTheBountyNames) {
+    for (int region = 0; region < VLevel::BadManRegions; ++region) {
+        for (int i = 0; i < VLevel::GetBadManMapLength(region); ++i) {
+            const int map = VLevel::badmanmap[region][i];
+            EXPECT_EQ(world::areaOf(map), VLevel::Mapids[region])
+                << "map " << map << " of region " << region << " " << VLevel::MapName[region];
+        }
+    }
 }
 
 TEST_F(WorldShapeTest, VillainMapsEndWithAnEmptyColumn) {

@@ -1,0 +1,155 @@
+// The real texts against the tables they talk about: who opens a story's
+// lines, how the goods a story hands over are named, what a person's
+// description shows of the person's sect and weapon.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "GameTest.h"
+#include "RealTexts.h"
+#include "data/V.h"
+#include "data/VGoodsData.h"
+#include "data/VLevel.h"
+#include "data/VNPC.h"
+#include "eng/Assets.h"
+
+namespace {
+
+using asked_texts::TextFile;
+
+class TextsAgreeWithTablesTest : public GameTest {
+  protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        savedRoot_ = eng::Assets::root();
+        eng::Assets::setRoot(VORNA_ASSET_DIR);
+    }
+    void TearDown() override {
+        eng::Assets::setRoot(savedRoot_);
+        GameTest::TearDown();
+    }
+
+  private:
+    std::string savedRoot_;
+};
+
+bool StartsWith(const std::string& text, const std::string& head) {
+    return text.compare(0, head.size(), head) == 0;
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// Dialog texts that one person says or pays with, by the stories that show them.
+struct Lines {
+    int first;
+    int last;
+    int speaker;
+};
+
+const Lines kStoryLines[] = {
+    {12, 17, 13},  {18, 20, 14},    {21, 21, 110},  {22, 23, 136}, {24, 25, 0},
+    {26, 28, 1},   {30, 32, 4},     {33, 35, 19},   {36, 38, 27},  {40, 42, 29},
+    {45, 47, 36},  {48, 51, 46},    {54, 57, 67},   {59, 63, 89},  {64, 67, 63},
+    {88, 96, 146}, {109, 109, 145}, {135, 135, 24}, {158, 158, 5}, {195, 196, 145},
+};
+
+TEST_F(TextsAgreeWithTablesTest, StoryLinesOpenWithNoOneButTheirSpeaker) {
+    const RealTextFile& dialog = RealFile(TextFile::Dialog);
+    for (const Lines& lines : kStoryLines) {
+        const std::string speaker = VNPC::NPCNames[lines.speaker];
+        for (int n = lines.first; n <= lines.last; ++n) {
+            const std::string text = dialog.read(n);
+            for (int npc = 0; npc < VNPC::Villain; ++npc) {
+                const std::string name = VNPC::NPCNames[npc];
+                if (StartsWith(speaker, name)) continue;
+                EXPECT_FALSE(StartsWith(text, name))
+                    << "dialog " << n << " is said by " << speaker << ": " << text;
+            }
+        }
+    }
+}
+
+struct NamedGoods {
+    int text;
+    int goods;
+};
+
+// Where a story hands goods over or asks for them, its text names them as
+// the goods table does, so the player knows what to look for.
+const NamedGoods kNamedGoods[] = {
+    // barters: the offer that the info box asks, or its closing
+    {28, 6},
+    {28, 40},
+    {31, 5},
+    {31, 12},
+    {34, 74},
+    {34, 33},
+    {41, 40},
+    {41, 43},
+    {46, 10},
+    {46, 62},
+    {50, 69},
+    {50, 68},
+    {56, 29},
+    {56, 28},
+    {62, 2},
+    {62, 70},
+    {66, 72},
+    {67, 71},
+    // the delivery, the gallbladder, the exam's four weapons, the altar map
+    {17, 87},
+    {21, 88},
+    {90, 11},
+    {91, 17},
+    {92, 21},
+    {93, 22},
+    {158, 79},
+    // fishing
+    {137, 73},
+    {138, 73},
+    {143, 76},
+    {144, 74},
+    {144, 76},
+};
+
+TEST_F(TextsAgreeWithTablesTest, StoryTextsNameGoodsAsTheGoodsTableDoes) {
+    const RealTextFile& dialog = RealFile(TextFile::Dialog);
+    for (const NamedGoods& named : kNamedGoods) {
+        const std::string& name = VGoodsData::GoodsName[named.goods];
+        EXPECT_TRUE(Contains(dialog.read(named.text), name)) << "dialog " << named.text << " lacks " << name;
+    }
+}
+
+std::set<int> CarriedGoods(int npc) {
+    std::set<int> carried;
+    for (int entry : VNPC::NPCGoods[npc]) {
+        if ((entry & VNPC::GoodsMask) != 0) carried.insert(entry & VNPC::GoodsMask);
+    }
+    return carried;
+}
+
+TEST_F(TextsAgreeWithTablesTest, DescriptionsShowTheirPersonsSectAndWeapon) {
+    const RealTextFile& people = RealFile(TextFile::People);
+    for (int npc = 0; npc < people.count; ++npc) {
+        std::string text = people.read(npc);
+        const int sect = VNPC::NPCProperties[npc][NPCPropertyRow::Sect];
+        for (int other = 1; other < 9; ++other) {
+            if (other == sect) continue;
+            EXPECT_FALSE(Contains(text, VLevel::Group[other])) << "person " << npc << ": " << text;
+        }
+        // A carried weapon's name may hold another's ("精钢杖", "钢杖").
+        const std::set<int> carried = CarriedGoods(npc);
+        for (int goods : carried) text = V::replace(text, VGoodsData::GoodsName[goods], "");
+        for (int goods = 1; goods < VGoodsData::Count; ++goods) {
+            if (VGoodsData::GoodsProperty[goods][0] != VGoodsData::KindWeapon) continue;
+            EXPECT_FALSE(Contains(text, VGoodsData::GoodsName[goods]))
+                << "person " << npc << " shows " << VGoodsData::GoodsName[goods] << " but does not carry it";
+        }
+    }
+}
+
+}  // namespace
