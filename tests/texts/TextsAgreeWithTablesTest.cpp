@@ -124,6 +124,18 @@ TEST_F(TextsAgreeWithTablesTest, StoryTextsNameGoodsAsTheGoodsTableDoes) {
     }
 }
 
+TEST_F(TextsAgreeWithTablesTest, AskedTextsAreQuestionsAndChoicesNameTheirButtons) {
+    const RealTextFile& dialog = RealFile(TextFile::Dialog);
+    // Shown in an info box with the confirm and cancel line below them.
+    for (int n : {28, 31, 34, 41, 46, 50, 56, 62, 66, 87, 110})
+        EXPECT_TRUE(Contains(dialog.read(n), "？")) << "dialog " << n << ": " << dialog.read(n);
+    // The forging order reads all four arrows, the training offer left and right.
+    for (const char* button : {"[上]刀", "[下]剑", "[左]杖", "[右]鞭"})
+        EXPECT_TRUE(Contains(dialog.read(102), button)) << button;
+    for (const char* button : {"[左]练习轻功", "[右]练习招架"})
+        EXPECT_TRUE(Contains(dialog.read(111), button)) << button;
+}
+
 std::set<int> CarriedGoods(int npc) {
     std::set<int> carried;
     for (int entry : VNPC::NPCGoods[npc]) {
