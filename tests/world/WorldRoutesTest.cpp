@@ -7,6 +7,7 @@
 
 #include "GameTest.h"
 #include "WorldScan.h"
+#include "data/VLevel.h"
 
 namespace {
 
@@ -16,15 +17,17 @@ class WorldRoutesTest : public GameTest {};
 
 const std::set<int> kBackExitMaps = {9, 16, 28, 36, 51, 57, 69, 83};
 
-// Maps a player can walk to from each map: its exits, plus the two places
-// only a story opens (the swordsmith sends the player into the valley, the
-// hidden path ends in the village), plus the way back along the history from
-// rooms and from maps with a back exit, to every map that leads into them.
-std::map<int, std::set<int>> routes() {
+// Maps a player can walk to from each map: its exits, plus (with stories)
+// the two places only a story opens (the swordsmith sends the player into
+// the valley, the hidden path ends in the village), plus the way back along
+// the history from rooms and from maps with a back exit, to every map that
+// leads into them.
+std::map<int, std::set<int>> routes(bool withStories = true) {
     std::map<int, std::set<int>> to;
     for (const WorldColumn& c : world::allColumns()) {
         const int target = MapObjectCode::exitMap(c.object);
         if (target >= 0) to[c.map].insert(target);
+        if (!withStories) continue;
         if (MapObjectCode::event(c.object) == 9) to[c.map].insert(89);
         if (MapObjectCode::person(c.object) == 145) to[c.map].insert(87);
     }
@@ -84,6 +87,20 @@ TEST_F(WorldRoutesTest, EveryMapIsReachableFromTheStartAndLeadsBack) {
     for (int map = 0; map < world::kMaps; ++map) {
         EXPECT_TRUE(fromStart.count(map)) << "map " << map << " cannot be reached from map 0";
         EXPECT_TRUE(reachable(map, to).count(0)) << "map " << map << " has no way back to map 0";
+    }
+}
+
+// The kill errand names anyone whose errand level is set and the visit
+// errand anyone below 146: all of them live where a player walks without
+// first passing the swordsmith's exam or the hidden path.
+TEST_F(WorldRoutesTest, ErrandTargetsLiveWithinWalkingReach) {
+    const std::set<int> onFoot = reachable(0, routes(false));
+    constexpr int kMazeGuardian = 147;  // met on the hidden path itself
+    for (int person = 0; person < VLevel::NPCLevelCount; ++person) {
+        const bool named = VLevel::NPCLevels[person] != 255 || person < 146;
+        if (!named || person == kMazeGuardian) continue;
+        const WorldColumn c = world::findPerson(person);
+        EXPECT_TRUE(onFoot.count(c.map)) << at(c) << ": errand target " << person << " out of walking reach";
     }
 }
 
