@@ -32,7 +32,10 @@ TEST_F(WorldPeopleTest, ObjectTotalsPerKind) {
     int gapsWithObjects = 0;
     for (const WorldColumn& c : world::allColumns()) {
         ++counts[MapObjectCode::kind(c.object)];
-        if (MapTileCode::isGap(c.tile) && c.object != MapObjectCode::kNothing) ++gapsWithObjects;
+        if (!MapTileCode::isGap(c.tile) || c.object == MapObjectCode::kNothing) continue;
+        ++gapsWithObjects;
+        // A gap shows no picture: it can be an invisible exit or event, never a person.
+        EXPECT_TRUE(MapObjectCode::isExit(c.object) || MapObjectCode::event(c.object) >= 0) << at(c);
     }
     EXPECT_EQ(counts[MapObjectKind::Nothing], 1128);
     EXPECT_EQ(counts[MapObjectKind::Person], 147);
