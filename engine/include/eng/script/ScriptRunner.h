@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "eng/Clock.h"
+#include "eng/script/ScriptCommand.h"
+#include "eng/script/ScriptHost.h"
+
+namespace eng::script {
+
+struct RunResult {
+    int exitCode = 0;     // 0 success, 1 a command failed
+    std::string message;  // why it failed, naming the line
+};
+
+// Plays a script against the running game. Time moves only by `wait`, in
+// frames of the director's frame interval (the last one shorter), so a run
+// is the same every time. A tap is a press and a release, each delivered by
+// a frame of no time.
+class ScriptRunner {
+  public:
+    explicit ScriptRunner(ScriptHost& host) : host_(host) {}
+    RunResult run(const Script& script);
+
+  private:
+    bool execute(const Command& c, std::string& failure);
+    void advance(Micros us);
+    void tapAt(const Vec2& point);
+
+    ScriptHost& host_;
+};
+
+}  // namespace eng::script

@@ -1,0 +1,116 @@
+#include "eng/script/ScriptRunner.h"
+
+#include <algorithm>
+
+#include "eng/Director.h"
+#include "eng/script/NodePath.h"
+#include "eng/script/PicturesShown.h"
+
+namespace eng::script {
+
+namespace {
+
+Node* findNode(const std::string& path, std::string& failure) {
+    Node* node = findByPath(Director::get().getRunningScene(), path, &failure);
+    if (!node) failure = path + ": " + failure;
+    return node;
+}
+
+std::string quoted(const std::string& s) {
+    return "\"" + s + "\"";
+}
+
+}  // namespace
+
+RunResult ScriptRunner::run(const Script& script) {
+    Director& d = Director::get();
+    for (const Command& c : script.commands) {
+        if (d.isEnding()) {
+            return {1, "line " + std::to_string(c.line) + ": the game ended before the script did"};
+        }
+        if (c.kind == CommandKind::Quit) return {};
+        std::string failure;
+        if (!execute(c, failure)) return {1, "line " + std::to_string(c.line) + ": " + failure};
+    }
+    return {};
+}
+
+bool ScriptRunner::execute(const Command& c, std::string& failure) {
+    switch (c.kind) {
+        case CommandKind::Wait:
+            advance(toMicros(c.seconds));
+            return true;
+        case CommandKind::TapPoint:
+            tapAt(c.point);
+            return true;
+        case CommandKind::TapNode: {
+            Node* node = findNode(c.path, failure);
+            if (!node) {
+                failure = "tap " + failure;
+                return false;
+            }
+            tapAt(node->worldCenter());
+            return true;
+        }
+        case CommandKind::Type:
+            host_.typeText(c.text);
+            Director::get().runFrame(0);
+            return true;
+        case CommandKind::Shot:
+            if (host_.saveScreenshot(c.path, failure)) return true;
+            failure = "shot " + c.path + ": " + failure;
+            return false;
+        case CommandKind::ExpectText: {
+            Node* node = findNode(c.path, failure);
+            if (!node) {
+                failure = "expect-text " + failure;
+                return false;
+            }
+            const auto text = node->getText();
+            if (text && *text == c.text) return true;
+            failure = "expect-text " + c.path + ": expected " + quoted(c.text) + ", found " +
+                      (text ? quoted(*text) : std::string("a node that shows no text"));
+            return false;
+        }
+        case CommandKind::ExpectNode:
+            if (findNode(c.path, failure)) return true;
+            failure = "expect-node " + failure;
+            return false;
+        case CommandKind::ExpectPicture: {
+            Scene* scene = Director::get().getRunningScene();
+            if (scene && showsPicture(*scene, c.path)) return true;
+            failure = "expect-picture " + c.path + ": no visible node shows it";
+            return false;
+        }
+        case CommandKind::ExpectNoPicture: {
+            Scene* scene = Director::get().getRunningScene();
+            if (!scene || !showsPicture(*scene, c.path)) return true;
+            failure = "expect-no-picture " + c.path + ": it is shown";
+            return false;
+        }
+        case CommandKind::Quit:
+            return true;
+    }
+    return true;
+}
+
+void ScriptRunner::advance(Micros us) {
+    Director& d = Director::get();
+    const Micros frame = std::max<Micros>(1, d.frameIntervalMicros());
+    // A stopped loop runs no frames: the time passes outside the engine.
+    while (us > 0 && d.isAnimating() && !d.isEnding()) {
+        const Micros step = std::min(frame, us);
+        d.runFrame(step);
+        us -= step;
+    }
+}
+
+void ScriptRunner::tapAt(const Vec2& point) {
+    Director& d = Director::get();
+    host_.queueTouch(TouchPhase::Began, point);
+    d.runFrame(0);
+    host_.queueTouch(TouchPhase::Ended, point);
+    d.runFrame(0);
+}
+
+}  // namespace eng::script

@@ -1,0 +1,94 @@
+#include "FontLibrary.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+namespace eng::sdl {
+
+namespace {
+
+constexpr std::size_t kMaxLines = 512;
+constexpr int kMinSize = 4, kMaxSize = 256;
+
+bool readable(const std::string& path) {
+    return !path.empty() && std::ifstream(path).good();
+}
+
+}  // namespace
+
+std::string FontLibrary::locate(const std::string& preferred) {
+    if (!preferred.empty()) return readable(preferred) ? preferred : "";
+    if (const char* env = std::getenv("VORNA_FONT"); env && *env) return readable(env) ? env : "";
+    for (const char* p :
+         {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc",
+          "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"})
+        if (readable(p)) return p;
+    return "";
+}
+
+FontLibrary::FontLibrary(std::string path) : path_(std::move(path)) {}
+
+TTF_Font* FontLibrary::font(int pixelSize) {
+    if (path_.empty()) return nullptr;
+    pixelSize = std::clamp(pixelSize, kMinSize, kMaxSize);
+    auto it = fonts_.find(pixelSize);
+    if (it != fonts_.end()) return it->second.get();
+    FontPtr f(TTF_OpenFont(path_.c_str(), pixelSize));
+    if (!f && !reported_) {
+        // Once: text goes missing but the game keeps running.
+        std::fprintf(stderr, "vorna: cannot open font %s: %s\n", path_.c_str(), TTF_GetError());
+        reported_ = true;
+    }
+    return fonts_.emplace(pixelSize, std::move(f)).first->second.get();
+}
+
+float FontLibrary::measure(const std::string& text, int pixelSize) {
+    TTF_Font* f = font(pixelSize);
+    int w = 0, h = 0;
+    if (!f || text.empty() || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return 0;
+    return static_cast<float>(w);
+}
+
+float FontLibrary::lineHeight(int pixelSize) {
+    TTF_Font* f = font(pixelSize);
+    return f ? static_cast<float>(TTF_FontLineSkip(f)) : static_cast<float>(pixelSize);
+}
+
+FontLibrary::Line FontLibrary::line(SDL_Renderer* renderer, const std::string& text, int pixelSize) {
+    if (text.empty()) return {};
+    const std::string key = std::to_string(pixelSize) + '\x1f' + text;
+    auto it = lines_.find(key);
+    if (it != lines_.end()) {
+        ages_.splice(ages_.begin(), ages_, it->second.age);
+        return {it->second.texture.get(), it->second.width, it->second.height};
+    }
+    TTF_Font* f = font(pixelSize);
+    if (!f) return {};
+    SurfacePtr s(TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255}));
+    if (!s) return {};
+    SdlTexturePtr t(SDL_CreateTextureFromSurface(renderer, s.get()));
+    if (!t) return {};
+    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    ages_.push_front(key);
+    Cached c{std::move(t), s->w, s->h, ages_.begin()};
+    Line result{c.texture.get(), c.width, c.height};
+    lines_.emplace(key, std::move(c));
+    evictOld();
+    return result;
+}
+
+void FontLibrary::evictOld() {
+    while (lines_.size() > kMaxLines) {
+        lines_.erase(ages_.back());
+        ages_.pop_back();
+    }
+}
+
+void FontLibrary::dropTextures() {
+    lines_.clear();
+    ages_.clear();
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <list>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "SdlHandles.h"
+
+namespace eng::sdl {
+
+// The game's one font at every size it is asked for, and the textures of
+// the text lines drawn with it (white; drawing tints them).
+class FontLibrary {
+  public:
+    // The font file to use: `preferred` when given, else $VORNA_FONT, else
+    // the first Chinese font found among the usual Debian paths. Empty when
+    // none exists.
+    static std::string locate(const std::string& preferred);
+
+    explicit FontLibrary(std::string path);
+    bool available() const { return !path_.empty(); }
+    const std::string& path() const { return path_; }
+
+    float measure(const std::string& text, int pixelSize);
+    float lineHeight(int pixelSize);
+
+    struct Line {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+    // Null texture for an empty line or when the font is missing.
+    Line line(SDL_Renderer* renderer, const std::string& text, int pixelSize);
+
+    // Textures belong to one renderer: dropped before it goes.
+    void dropTextures();
+
+  private:
+    TTF_Font* font(int pixelSize);
+    void evictOld();
+
+    struct Cached {
+        SdlTexturePtr texture;
+        int width = 0, height = 0;
+        std::list<std::string>::iterator age;
+    };
+
+    std::string path_;
+    bool reported_ = false;
+    std::map<int, FontPtr> fonts_;
+    std::unordered_map<std::string, Cached> lines_;
+    std::list<std::string> ages_;  // most recently used first
+};
+
+}  // namespace eng::sdl

@@ -1,0 +1,31 @@
+#include "SdlSession.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+namespace eng::sdl {
+
+bool SdlSession::start(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot start SDL video: ") + SDL_GetError();
+        return false;
+    }
+    video_ = true;
+    if (TTF_Init() != 0) {
+        error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
+        return false;
+    }
+    fonts_ = true;
+    // Before any loader thread decodes a picture, so the PNG reader is set
+    // up on the main thread.
+    IMG_Init(IMG_INIT_PNG);
+    return true;
+}
+
+SdlSession::~SdlSession() {
+    if (fonts_) TTF_Quit();
+    if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,62 @@
+#include "VornaOptions.h"
+
+#include <cstring>
+
+namespace {
+
+bool startsWith(const std::string& s, const char* head) {
+    return s.compare(0, std::strlen(head), head) == 0;
+}
+
+// An http or https address with a host and no blanks or control
+// characters, so nothing odd reaches the requests.
+bool isServerAddress(const std::string& url) {
+    const std::size_t scheme = startsWith(url, "http://") ? 7 : startsWith(url, "https://") ? 8 : 0;
+    if (scheme == 0 || url.size() <= scheme || url[scheme] == '/') return false;
+    for (unsigned char c : url)
+        if (c <= 0x20 || c == 0x7F) return false;
+    return true;
+}
+
+}  // namespace
+
+std::optional<VornaOptions> parseVornaOptions(int argc, const char* const* argv, std::string& error) {
+    VornaOptions o;
+    o.assets = VORNA_ASSET_DIR;
+    o.server = kDefaultServer;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+            continue;
+        }
+        std::string* target = arg == "--assets"   ? &o.assets
+                              : arg == "--server" ? &o.server
+                              : arg == "--script" ? &o.script
+                              : arg == "--font"   ? &o.font
+                                                  : nullptr;
+        if (!target) {
+            error = "unknown option " + arg;
+            return std::nullopt;
+        }
+        if (i + 1 >= argc || std::strlen(argv[i + 1]) == 0) {
+            error = arg + " needs a value";
+            return std::nullopt;
+        }
+        *target = argv[++i];
+    }
+    if (!isServerAddress(o.server)) {
+        error = "--server needs an http:// or https:// address, such as " + std::string(kDefaultServer);
+        return std::nullopt;
+    }
+    return o;
+}
+
+std::string vornaUsage() {
+    return std::string("usage: vorna [--assets DIR] [--server URL] [--script FILE] [--font FILE]\n") +
+           "  --assets DIR    the game's asset folder (default " VORNA_ASSET_DIR ")\n" +
+           "  --server URL    the game server (default " + kDefaultServer + ")\n" +
+           "  --script FILE   a scripted run without a display: wait, tap, type, shot,\n" +
+           "                  expect-text, expect-node, expect-picture, quit\n" +
+           "  --font FILE     the font for texts (default $VORNA_FONT or WenQuanYi Micro Hei)\n";
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// The command line of the desktop game.
+struct VornaOptions {
+    std::string assets;  // the asset folder
+    std::string server;  // the game server's base address
+    std::string script;  // a scripted run's file; empty for play
+    std::string font;    // the font file; empty for the default
+    bool help = false;
+};
+
+// The local game server on this machine, as vorna-server listens by default.
+inline constexpr const char* kDefaultServer = "http://127.0.0.1:8765";
+
+// "--assets DIR", "--server URL", "--script FILE", "--font FILE", "--help";
+// nothing (with the reason in `error`) when the arguments are wrong.
+std::optional<VornaOptions> parseVornaOptions(int argc, const char* const* argv, std::string& error);
+
+std::string vornaUsage();

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "VornaOptions.h"
+
+namespace {
+
+std::optional<VornaOptions> parse(std::vector<const char*> args, std::string& error) {
+    args.insert(args.begin(), "vorna");
+    return parseVornaOptions(static_cast<int>(args.size()), args.data(), error);
+}
+
+}  // namespace
+
+TEST(VornaOptions, DefaultsToTheLocalServerAndTheBuiltInAssets) {
+    std::string error;
+    const auto o = parse({}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->server, "http://127.0.0.1:8765");
+    EXPECT_EQ(o->assets, VORNA_ASSET_DIR);
+    EXPECT_TRUE(o->script.empty());
+    EXPECT_FALSE(o->help);
+}
+
+TEST(VornaOptions, TakesEveryOption) {
+    std::string error;
+    const auto o = parse({"--assets", "/tmp/a", "--server", "https://game.example:9000/api", "--script",
+                          "run.vs", "--font", "f.ttf"},
+                         error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->assets, "/tmp/a");
+    EXPECT_EQ(o->server, "https://game.example:9000/api");
+    EXPECT_EQ(o->script, "run.vs");
+    EXPECT_EQ(o->font, "f.ttf");
+    EXPECT_TRUE(parse({"--help"}, error)->help);
+}
+
+TEST(VornaOptions, RefusesWrongCommandLines) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--fast"}, "unknown option --fast"},
+        {{"--script"}, "--script needs a value"},
+        {{"--assets", ""}, "--assets needs a value"},
+        {{"--server", "127.0.0.1:8765"},
+         "--server needs an http:// or https:// address, such as http://127.0.0.1:8765"},
+        {{"--server", "http://"}, nullptr},
+        {{"--server", "http:///path"}, nullptr},
+        {{"--server", "http://host/a b"}, nullptr},
+        {{"--server", "http://host/\n"}, nullptr},
+        {{"--server", "file:///etc/passwd"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(parse(c.args, error)) << c.args.back();
+        if (c.error) {
+            EXPECT_EQ(error, c.error);
+        }
+        EXPECT_FALSE(error.empty());
+    }
+}

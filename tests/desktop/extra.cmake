@@ -1,0 +1,29 @@
+# The desktop back end's tests draw through SDL with the offscreen video
+# driver and the dummy sound driver (set by the fixture), so they need no
+# display and no sound card.
+target_link_libraries(${target} PRIVATE vorna_engine_sdl)
+# Some tests feed SDL events in as the window would.
+target_link_libraries(${target} PRIVATE PkgConfig::VORNA_SDL)
+
+# The game itself, driven by scripts as a player would, without a display.
+set(desktop_env "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data-home")
+set(desktop_shots ${CMAKE_CURRENT_BINARY_DIR}/desktop-shots)
+file(MAKE_DIRECTORY ${desktop_shots})
+add_test(NAME desktop_script_logo_to_title
+  COMMAND vorna --assets ${CMAKE_SOURCE_DIR}/assets --script ${dir}/data/logo_to_title.vs
+  WORKING_DIRECTORY ${desktop_shots})
+set_tests_properties(desktop_script_logo_to_title PROPERTIES
+  ENVIRONMENT "${desktop_env}" FIXTURES_SETUP desktop_shots LABELS desktop)
+add_test(NAME desktop_script_screenshots
+  COMMAND ${target} --gtest_filter=ScriptedShot.*)
+set_tests_properties(desktop_script_screenshots PROPERTIES
+  ENVIRONMENT "VORNA_SHOTS=${desktop_shots}/desktop-logo.png"
+  FIXTURES_REQUIRED desktop_shots LABELS desktop)
+# A failed expectation ends the run with 1 and names the line, the node and
+# what was found.
+add_test(NAME desktop_script_failure_is_reported
+  COMMAND sh -c "out=$(\"$0\" --assets \"$1\" --script \"$2\" 2>&1); rc=$?; echo \"$out\"; [ $rc -eq 1 ] && echo \"$out\" | grep -q 'line 3: expect-text Text_title: no node'"
+    $<TARGET_FILE:vorna> ${CMAKE_SOURCE_DIR}/assets ${dir}/data/wrong_text.vs)
+set_tests_properties(desktop_script_failure_is_reported PROPERTIES ENVIRONMENT "${desktop_env}" LABELS desktop)
+target_link_libraries(${target} PRIVATE vorna_options)
+target_compile_definitions(${target} PRIVATE VORNA_ASSET_DIR="${VORNA_ASSET_DIR}")
