@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "GameTest.h"
+#include "RealAssetsTest.h"
 #include "RealTexts.h"
 #include "Utf8.h"
 #include "data/AskedTexts.h"
@@ -16,21 +16,7 @@ namespace {
 
 using asked_texts::TextFile;
 
-class TextContentTest : public GameTest {
-  protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        savedRoot_ = eng::Assets::root();
-        eng::Assets::setRoot(VORNA_ASSET_DIR);
-    }
-    void TearDown() override {
-        eng::Assets::setRoot(savedRoot_);
-        GameTest::TearDown();
-    }
-
-  private:
-    std::string savedRoot_;
-};
+class TextContentTest : public RealAssetsTest {};
 
 std::string WithoutMarks(std::string text, std::initializer_list<const char*> marks) {
     for (const char* mark : marks) text = V::replace(text, mark, "");

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "GameTest.h"
+#include "RealAssetsTest.h"
 #include "RealTexts.h"
 #include "data/VGoodsData.h"
 #include "eng/Assets.h"
@@ -13,21 +13,7 @@ using asked_texts::TextFile;
 
 const std::string kForgedSentence = "这是一件你自制的兵器,靠近手柄处写了一行小字:";
 
-class TextReadersTest : public GameTest {
-  protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        savedRoot_ = eng::Assets::root();
-        eng::Assets::setRoot(VORNA_ASSET_DIR);
-    }
-    void TearDown() override {
-        eng::Assets::setRoot(savedRoot_);
-        GameTest::TearDown();
-    }
-
-  private:
-    std::string savedRoot_;
-};
+class TextReadersTest : public RealAssetsTest {};
 
 TEST_F(TextReadersTest, ForgedWeaponTextFollowsItsCurrentName) {
     EXPECT_EQ(VGoodsData::GetScript(77), kForgedSentence + "自制武器");

@@ -7,33 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "GameTest.h"
+#include "RealAssetsTest.h"
 #include "RealTexts.h"
 #include "data/V.h"
 #include "data/VGoodsData.h"
 #include "data/VLevel.h"
 #include "data/VNPC.h"
-#include "eng/Assets.h"
 
 namespace {
 
 using asked_texts::TextFile;
 
-class TextsAgreeWithTablesTest : public GameTest {
-  protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        savedRoot_ = eng::Assets::root();
-        eng::Assets::setRoot(VORNA_ASSET_DIR);
-    }
-    void TearDown() override {
-        eng::Assets::setRoot(savedRoot_);
-        GameTest::TearDown();
-    }
-
-  private:
-    std::string savedRoot_;
-};
+class TextsAgreeWithTablesTest : public RealAssetsTest {};
 
 bool StartsWith(const std::string& text, const std::string& head) {
     return text.compare(0, head.size(), head) == 0;
