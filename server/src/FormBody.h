@@ -9,12 +9,9 @@ namespace vorna::server {
 
 using FormFields = std::map<std::string, std::string>;
 
-// "%XX" escapes and "+" as space; nothing when an escape is broken.
-std::optional<std::string> percentDecode(std::string_view text);
-
 // A form body: split at "&", each piece at its first "=", both sides
-// decoded. Nothing when an escape is broken or a name comes twice (which
-// would make it ambiguous which value counts).
+// decoded ("%XX" escapes, "+" as space). Nothing when an escape is broken
+// or a name comes twice (which would make it ambiguous which value counts).
 std::optional<FormFields> parseFormBody(std::string_view body);
 
 }  // namespace vorna::server

@@ -1,5 +1,7 @@
 #include "eng/net/FormEncoding.h"
 
+#include "eng/PercentCoding.h"
+
 namespace eng::net {
 
 namespace {
@@ -10,18 +12,9 @@ bool isUnreserved(unsigned char c) {
 }  // namespace
 
 std::string formEncode(std::string_view value) {
-    static const char* hex = "0123456789ABCDEF";
     std::string out;
     out.reserve(value.size());
-    for (unsigned char c : value) {
-        if (isUnreserved(c)) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
+    appendPercentEncoded(out, value, isUnreserved);
     return out;
 }
 

@@ -1,48 +1,15 @@
 #include "eng/storage/StoreFileFormat.h"
 
+#include "eng/PercentCoding.h"
+
 namespace eng::storage {
 
 namespace {
 
-bool needsEscape(unsigned char c) {
-    return c < 0x20 || c == 0x7F || c == '%' || c == '=';
-}
-
-void appendEscaped(std::string& out, const std::string& text) {
-    static const char* hex = "0123456789ABCDEF";
-    for (unsigned char c : text) {
-        if (!needsEscape(c)) {
-            out += static_cast<char>(c);
-            continue;
-        }
-        out += '%';
-        out += hex[c >> 4];
-        out += hex[c & 15];
-    }
-}
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
-std::optional<std::string> unescape(const std::string& text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '%') {
-            out += text[i];
-            continue;
-        }
-        if (i + 2 >= text.size()) return std::nullopt;
-        const int high = hexValue(text[i + 1]);
-        const int low = hexValue(text[i + 2]);
-        if (high < 0 || low < 0) return std::nullopt;
-        out += static_cast<char>(high * 16 + low);
-        i += 2;
-    }
-    return out;
+// Line breaks and other control bytes would split a line; "%" and "=" are
+// the format's own. A "+" stays itself.
+bool keepsItsByte(unsigned char c) {
+    return !(c < 0x20 || c == 0x7F || c == '%' || c == '=');
 }
 
 }  // namespace
@@ -50,9 +17,9 @@ std::optional<std::string> unescape(const std::string& text) {
 std::string formatStoreFile(const StoreEntries& entries) {
     std::string out;
     for (const auto& [key, value] : entries) {
-        appendEscaped(out, key);
+        appendPercentEncoded(out, key, keepsItsByte);
         out += '=';
-        appendEscaped(out, value);
+        appendPercentEncoded(out, value, keepsItsByte);
         out += '\n';
     }
     return out;
@@ -69,8 +36,8 @@ std::optional<StoreEntries> parseStoreFile(const std::string& text) {
         start = end + 1;
         const size_t equals = line.find('=');
         if (equals == std::string::npos) return std::nullopt;
-        auto key = unescape(line.substr(0, equals));
-        auto value = unescape(line.substr(equals + 1));
+        auto key = percentDecode(line.substr(0, equals), PlusSign::Literal);
+        auto value = percentDecode(line.substr(equals + 1), PlusSign::Literal);
         if (!key || !value) return std::nullopt;
         entries[*key] = *value;
     }
