@@ -4,9 +4,11 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "GameServer.h"
+#include "LoopbackPeer.h"
 #include "RecordText.h"
 #include "TempFolder.h"
 #include "eng/json/JsonDocument.h"
@@ -41,17 +43,11 @@ class PeerServer {
             std::this_thread::sleep_for(700ms);
             response.set_content("late", "text/plain");
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(1ms);
-    }
-    ~PeerServer() {
-        server_.stop();
-        thread_.join();
+        serving_.emplace(server_);
     }
 
     std::string url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
+        return "http://127.0.0.1:" + std::to_string(serving_->port()) + path;
     }
     std::string lastBody() {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -64,11 +60,10 @@ class PeerServer {
 
   private:
     httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
     std::mutex mutex_;
     std::string lastBody_;
     std::string lastType_;
+    std::optional<LoopbackServing> serving_;  // last, so serving stops before the rest goes
 };
 
 HttpRequest post(const std::string& url, const std::string& body, const std::string& tag = "tag") {
@@ -79,15 +74,9 @@ HttpRequest post(const std::string& url, const std::string& body, const std::str
     return request;
 }
 
-// Polls like the frame loop until the answer is there.
+// The answer, which must come.
 HttpResponse exchange(CurlHttpClient& client, HttpRequest request) {
-    std::optional<HttpResponse> answer;
-    client.send(std::move(request), [&](const HttpResponse& r) { answer = r; });
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
-    while (!answer && std::chrono::steady_clock::now() < deadline) {
-        client.poll();
-        client.waitForActivity(20ms);
-    }
+    const std::optional<HttpResponse> answer = awaitAnswer(client, std::move(request));
     EXPECT_TRUE(answer.has_value());
     return answer.value_or(HttpResponse{});
 }
@@ -157,11 +146,7 @@ TEST(CurlHttpClient, HandlersMaySendTheNextRequest) {
         client.send(post(peer.url("/echo"), "two"),
                     [&](const HttpResponse& second) { bodies.push_back(second.body); });
     });
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
-    while (bodies.size() < 2 && std::chrono::steady_clock::now() < deadline) {
-        client.poll();
-        client.waitForActivity(20ms);
-    }
+    pollUntil(client, [&] { return bodies.size() >= 2; });
     EXPECT_EQ(bodies, (std::vector<std::string>{"echo:one", "echo:two"}));
 }
 

@@ -1,17 +1,15 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <chrono>
 #include <optional>
-#include <thread>
 
+#include "LoopbackPeer.h"
 #include "eng/net/CurlHttpClient.h"
 
 using eng::net::CurlHttpClient;
 using eng::net::HttpClientSettings;
 using eng::net::HttpRequest;
 using eng::net::HttpResponse;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -22,34 +20,20 @@ class TlsPeer {
         server_.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
             response.set_content(request.body, "text/plain");
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(1ms);
+        serving_.emplace(server_);
     }
-    ~TlsPeer() {
-        server_.stop();
-        thread_.join();
-    }
-    std::string url() const { return "https://127.0.0.1:" + std::to_string(port_) + "/echo"; }
+    std::string url() const { return "https://127.0.0.1:" + std::to_string(serving_->port()) + "/echo"; }
 
   private:
     httplib::SSLServer server_;
-    int port_ = 0;
-    std::thread thread_;
+    std::optional<LoopbackServing> serving_;
 };
 
 HttpResponse roundTrip(CurlHttpClient& client, const std::string& url) {
     HttpRequest request;
     request.url = url;
     request.body = "account=a&password=b&";
-    std::optional<HttpResponse> answer;
-    client.send(request, [&](const HttpResponse& r) { answer = r; });
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
-    while (!answer && std::chrono::steady_clock::now() < deadline) {
-        client.poll();
-        client.waitForActivity(20ms);
-    }
-    return answer.value_or(HttpResponse{});
+    return awaitAnswer(client, request).value_or(HttpResponse{});
 }
 #endif
 
