@@ -3,27 +3,22 @@
 #include <string>
 #include <vector>
 
-#include "TestKit.h"
+#include "RunningSceneTest.h"
 #include "eng/Engine.h"
 
 using namespace eng;
 
 namespace {
 
-class Actions : public tk::EngineTest {
+class Actions : public RunningSceneTest {
   protected:
     void SetUp() override {
-        tk::EngineTest::SetUp();
-        scene = Scene::create();
+        RunningSceneTest::SetUp();
         node = Node::create();
-        scene->addChild(node);
-        director().runWithScene(scene);
+        runScene(node.get());
     }
-    Micros now() { return director().now(); }
 
-    Ptr<Scene> scene;
     Ptr<Node> node;
-    std::vector<std::string> log;
 };
 
 TEST_F(Actions, SequenceCarriesLeftoverSoACloseReportsExactlyAtItsEnd) {

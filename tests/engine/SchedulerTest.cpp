@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "TestKit.h"
+#include "RunningSceneTest.h"
 #include "eng/Engine.h"
 
 using namespace eng;
@@ -11,20 +11,15 @@ using namespace eng;
 namespace {
 
 // A running scene with one layer that the timers live on.
-class Timers : public tk::EngineTest {
+class Timers : public RunningSceneTest {
   protected:
     void SetUp() override {
-        tk::EngineTest::SetUp();
-        scene = Scene::create();
+        RunningSceneTest::SetUp();
         layer = Layer::create();
-        scene->addChild(layer);
-        director().runWithScene(scene);
+        runScene(layer.get());
     }
-    Micros now() { return director().now(); }
 
-    Ptr<Scene> scene;
     Ptr<Layer> layer;
-    std::vector<std::string> log;
 };
 
 TEST_F(Timers, RepeatingTimerFirstFiresOneIntervalAfterScheduling) {

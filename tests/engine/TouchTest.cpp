@@ -3,19 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "TestKit.h"
+#include "RunningSceneTest.h"
 #include "eng/Engine.h"
 
 using namespace eng;
 
 namespace {
 
-class Touches : public tk::EngineTest {
+class Touches : public RunningSceneTest {
   protected:
     void SetUp() override {
-        tk::EngineTest::SetUp();
-        scene = Scene::create();
-        director().runWithScene(scene);
+        RunningSceneTest::SetUp();
+        runScene();
     }
 
     // A 100 x 100 box at (x, y) bottom left, with a listener that logs its
@@ -42,10 +41,6 @@ class Touches : public tk::EngineTest {
         n->addTouchListener(l);
         return l;
     }
-
-    using Log = std::vector<std::string>;
-    Ptr<Scene> scene;
-    Log log;
 };
 
 TEST_F(Touches, AskedTopMostFirstAndASwallowerHidesTheTouchFromAllBelow) {
