@@ -14,10 +14,7 @@ constexpr float kTitleFadeSeconds = 0.1f;
 }  // namespace
 
 eng::Ptr<eng::Scene> LogoScene::createScene() {
-    eng::Ptr<eng::Scene> scene = eng::Scene::create();
-    eng::Ptr<LogoScene> layer = LogoScene::create();
-    if (layer) scene->addChild(layer);
-    return scene;
+    return eng::sceneWith<LogoScene>();
 }
 
 eng::Ptr<LogoScene> LogoScene::create() {

@@ -1,10 +1,7 @@
 #include "app/StartPage.h"
 
 eng::Ptr<eng::Scene> StartPage::createScene() {
-    eng::Ptr<eng::Scene> scene = eng::Scene::create();
-    eng::Ptr<StartPage> layer = StartPage::create();
-    if (layer) scene->addChild(layer);
-    return scene;
+    return eng::sceneWith<StartPage>();
 }
 
 eng::Ptr<StartPage> StartPage::create() {

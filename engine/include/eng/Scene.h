@@ -20,4 +20,14 @@ class Layer : public Node {
     bool init() override;
 };
 
+// A new scene holding a new layer of type L (made by L::create()); the
+// scene stays empty when the layer fails to initialise.
+template <class L>
+Ptr<Scene> sceneWith() {
+    Ptr<Scene> scene = Scene::create();
+    Ptr<L> layer = L::create();
+    if (layer) scene->addChild(layer);
+    return scene;
+}
+
 }  // namespace eng
