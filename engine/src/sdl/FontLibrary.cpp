@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "eng/sdl/TextWrap.h"
+
 namespace eng::sdl {
 
 namespace {
@@ -84,6 +86,28 @@ void FontLibrary::evictOld() {
         lines_.erase(ages_.back());
         ages_.pop_back();
     }
+}
+
+const FontLibrary::Layout& FontLibrary::layout(const std::string& text, float maxWidth, int pixelSize) {
+    const std::string key =
+        std::to_string(pixelSize) + '\x1f' + std::to_string(static_cast<int>(maxWidth)) + '\x1f' + text;
+    auto it = layouts_.find(key);
+    if (it != layouts_.end()) {
+        layoutAges_.splice(layoutAges_.begin(), layoutAges_, it->second.age);
+        return it->second.layout;
+    }
+    Layout l;
+    l.lines = wrapText(text, static_cast<float>(static_cast<int>(maxWidth)),
+                       [&](const std::string& s) { return measure(s, pixelSize); });
+    for (const std::string& line : l.lines) l.widths.push_back(measure(line, pixelSize));
+    layoutAges_.push_front(key);
+    const Layout& kept =
+        layouts_.emplace(key, CachedLayout{std::move(l), layoutAges_.begin()}).first->second.layout;
+    while (layouts_.size() > kMaxLines) {
+        layouts_.erase(layoutAges_.back());
+        layoutAges_.pop_back();
+    }
+    return kept;
 }
 
 void FontLibrary::dropTextures() {

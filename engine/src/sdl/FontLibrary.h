@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "SdlHandles.h"
 
@@ -33,6 +34,14 @@ class FontLibrary {
     // Null texture for an empty line or when the font is missing.
     Line line(SDL_Renderer* renderer, const std::string& text, int pixelSize);
 
+    // A text cut into lines within maxWidth pixels (0: only at "\n"), with
+    // each line's width; kept for the texts drawn lately.
+    struct Layout {
+        std::vector<std::string> lines;
+        std::vector<float> widths;
+    };
+    const Layout& layout(const std::string& text, float maxWidth, int pixelSize);
+
     // Textures belong to one renderer: dropped before it goes.
     void dropTextures();
 
@@ -51,6 +60,12 @@ class FontLibrary {
     std::map<int, FontPtr> fonts_;
     std::unordered_map<std::string, Cached> lines_;
     std::list<std::string> ages_;  // most recently used first
+    struct CachedLayout {
+        Layout layout;
+        std::list<std::string>::iterator age;
+    };
+    std::unordered_map<std::string, CachedLayout> layouts_;
+    std::list<std::string> layoutAges_;
 };
 
 }  // namespace eng::sdl

@@ -5,7 +5,6 @@
 
 #include "eng/Node.h"
 #include "eng/sdl/NineSlice.h"
-#include "eng/sdl/TextWrap.h"
 #include "eng/texture/TextureCache.h"
 
 namespace eng::sdl {
@@ -39,24 +38,18 @@ int pixelSizeOf(PaintContext& ctx, float fontSize) {
 
 }  // namespace
 
-std::vector<std::string> layoutLines(PaintContext& ctx, const std::string& text, float width,
-                                     float fontSize) {
-    const int px = pixelSizeOf(ctx, fontSize);
-    const float scale = ctx.canvas.pixelScale();
-    return wrapText(text, width, [&](const std::string& s) { return ctx.fonts.measure(s, px) / scale; });
-}
-
 Vec2 drawText(PaintContext& ctx, const Node& node, const std::string& text, const Affine& world,
               const Rect& area, const TextStyle& style, float opacity) {
     const int px = pixelSizeOf(ctx, style.fontSize);
     const float scale = ctx.canvas.pixelScale();
     const float lineHeight = ctx.fonts.lineHeight(px) / scale;
     const float wrapWidth = style.wrap ? area.size.width : 0;
-    const std::vector<std::string> lines = layoutLines(ctx, text, wrapWidth, style.fontSize);
+    const FontLibrary::Layout& layout = ctx.fonts.layout(text, wrapWidth * scale, px);
+    const std::vector<std::string>& lines = layout.lines;
     std::vector<float> widths;
     float blockWidth = 0;
-    for (const std::string& l : lines) {
-        widths.push_back(ctx.fonts.measure(l, px) / scale);
+    for (float w : layout.widths) {
+        widths.push_back(w / scale);
         blockWidth = std::max(blockWidth, widths.back());
     }
     const float blockHeight = lineHeight * static_cast<float>(lines.size());

@@ -29,9 +29,6 @@ struct TextStyle {
     bool wrap = true;
 };
 
-// Lines of a text as it will be drawn within `width` (0: no wrapping).
-std::vector<std::string> layoutLines(PaintContext& ctx, const std::string& text, float width, float fontSize);
-
 // A text within an area of node space; a zero area takes the text's own
 // size placed by the node's anchor. Returns the right end of the last line
 // (where a caret goes).

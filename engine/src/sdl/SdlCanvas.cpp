@@ -36,22 +36,49 @@ Vec2 SdlCanvas::toPixels(const Affine& world, const Vec2& local) const {
 void SdlCanvas::drawPicture(SDL_Texture* texture, const Rect& source, const Affine& world, const Rect& target,
                             const Tint& tint, float opacity) {
     if (!texture || opacity <= 0 || target.size.width == 0 || target.size.height == 0) return;
+    // Corners in the picture's order: top left, top right, bottom right, bottom left.
+    const Vec2 p[4] = {
+        toPixels(world, {target.minX(), target.maxY()}), toPixels(world, {target.maxX(), target.maxY()}),
+        toPixels(world, {target.maxX(), target.minY()}), toPixels(world, {target.minX(), target.minY()})};
+    if (copyAligned(texture, source, p, tint, opacity)) return;
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     if (tw <= 0 || th <= 0) return;
     const float u0 = source.minX() / tw, u1 = source.maxX() / tw;
     const float v0 = source.minY() / th, v1 = source.maxY() / th;
     const SDL_Color c{tint.r, tint.g, tint.b, alphaOf(opacity)};
-    auto vertex = [&](float x, float y, float u, float v) {
-        const Vec2 p = toPixels(world, {x, y});
-        return SDL_Vertex{{p.x, p.y}, c, {u, v}};
-    };
-    // The picture's top edge is the target's top (y up in node space).
-    const SDL_Vertex v[4] = {
-        vertex(target.minX(), target.maxY(), u0, v0), vertex(target.maxX(), target.maxY(), u1, v0),
-        vertex(target.maxX(), target.minY(), u1, v1), vertex(target.minX(), target.minY(), u0, v1)};
+    const SDL_Vertex v[4] = {{{p[0].x, p[0].y}, c, {u0, v0}},
+                             {{p[1].x, p[1].y}, c, {u1, v0}},
+                             {{p[2].x, p[2].y}, c, {u1, v1}},
+                             {{p[3].x, p[3].y}, c, {u0, v1}}};
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
+}
+
+bool SdlCanvas::copyAligned(SDL_Texture* texture, const Rect& source, const Vec2 (&p)[4], const Tint& tint,
+                            float opacity) {
+    // A picture that is only moved, scaled or mirrored is a plain copy, far
+    // cheaper than triangles in the software renderer. Turned ones take the
+    // triangles, which land exactly where hit tests say.
+    const Vec2 ex = p[1] - p[0], ey = p[3] - p[0];
+    const float w = std::fabs(ex.x), h = std::fabs(ey.y);
+    if (std::fabs(ex.y) > 1e-3f || std::fabs(ey.x) > 1e-3f) return false;
+    if (w < 1e-3f || h < 1e-3f) return true;  // nothing to see
+    const SDL_FRect dst{std::min(p[0].x, p[1].x), std::min(p[0].y, p[3].y), w, h};
+    const SDL_Rect src{
+        static_cast<int>(std::lround(source.minX())), static_cast<int>(std::lround(source.minY())),
+        static_cast<int>(std::lround(source.size.width)), static_cast<int>(std::lround(source.size.height))};
+    if (src.w <= 0 || src.h <= 0) return true;
+    int flip = SDL_FLIP_NONE;
+    if (ex.x < 0) flip |= SDL_FLIP_HORIZONTAL;
+    if (ey.y < 0) flip |= SDL_FLIP_VERTICAL;
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, alphaOf(opacity));
+    if (flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    else
+        SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return true;
 }
 
 void SdlCanvas::fillRect(const Affine& world, const Rect& target, const Tint& color, float opacity) {

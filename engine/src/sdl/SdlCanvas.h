@@ -44,6 +44,8 @@ class SdlCanvas : public Renderer {
     Vec2 toPixels(const Affine& world, const Vec2& local) const;
 
   private:
+    bool copyAligned(SDL_Texture* texture, const Rect& source, const Vec2 (&corners)[4], const Tint& tint,
+                     float opacity);
     void applyClip();
 
     SDL_Renderer* renderer_;

@@ -1,0 +1,1 @@
+target_link_libraries(bench_desktop_frame PRIVATE vorna_engine_sdl)

@@ -1,0 +1,126 @@
+// Frames drawn by the desktop back end with the software renderer into a
+// window of the design size (SDL's dummy video driver: no display needed).
+#include <benchmark/benchmark.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "app/LogoScene.h"
+#include "eng/Assets.h"
+#include "eng/Director.h"
+#include "eng/Sprite.h"
+#include "eng/sdl/SdlBackend.h"
+#include "eng/ui/Text.h"
+
+using namespace eng;
+
+namespace {
+
+// Resident memory of this process in MB.
+double residentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            double kb = 0;
+            status >> kb;
+            return kb / 1024;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return 0;
+}
+
+sdl::SdlBackend* startDesktop() {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    Director& d = Director::get();
+    d.reset();
+    Assets::setRoot(VORNA_ASSET_DIR);
+    sdl::SdlOptions options;
+    options.softwareRenderer = true;
+    options.deterministicLoads = true;
+    std::string error;
+    auto backend = sdl::SdlBackend::create(options, error);
+    if (!backend) return nullptr;
+    sdl::SdlBackend* raw = backend.get();
+    d.setBackend(std::move(backend));
+    d.createViewIfMissing("bench");
+    return raw;
+}
+
+void runFor(double seconds) {
+    Director& d = Director::get();
+    for (Micros t = 0; t < toMicros(seconds); t += d.frameIntervalMicros())
+        d.runFrame(d.frameIntervalMicros());
+}
+
+// The logo half faded in, drawn again and again (the scene itself does no
+// work per frame but count its picture loads).
+void BM_LogoSceneDraw(benchmark::State& state) {
+    sdl::SdlBackend* backend = startDesktop();
+    if (!backend) return state.SkipWithError("SDL did not start");
+    auto scene = LogoScene::createScene();
+    Director::get().runWithScene(scene);
+    runFor(1.5);
+    const FrameDraw frame{scene.get(), 0};
+    for (auto _ : state) backend->drawFrame(frame);
+    state.counters["rss_MB"] = residentMegabytes();
+    scene.reset();
+    Director::get().reset();
+}
+
+// A folder holding one 64 x 64 picture with a soft edge; it becomes the
+// asset folder, so the sprites find the picture by its name.
+std::string smallPictureFolder() {
+    const std::string folder = "/tmp/vorna-bench-sprites";
+    mkdir(folder.c_str(), 0700);
+    sdl::Image image;
+    image.width = image.height = 64;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const bool edge = x < 4 || y < 4 || x >= 60 || y >= 60;
+            image.pixels.push_back(edge ? 0x80FFFFFFu : 0xFF3080C0u);
+        }
+    std::string error;
+    sdl::savePng(image, folder + "/sprite.png", error);
+    return folder;
+}
+
+// 300 sprites and 50 two-line Chinese labels, a third of the sprites
+// mirrored and some turned, through whole frames of the frame loop.
+// Argument 0: the game's own tile pictures (31 000 pixels on average, the
+// sprites together cover the screen ten times over); 1: 64 x 64 pictures.
+void BM_SpritesAndLabelsFrame(benchmark::State& state) {
+    if (!startDesktop()) return state.SkipWithError("SDL did not start");
+    const bool small = state.range(0) == 1;
+    if (small) Assets::setRoot(smallPictureFolder());
+    auto scene = Scene::create();
+    for (int i = 0; i < 300; ++i) {
+        auto sprite = Sprite::create(small ? "sprite.png" : "tile/" + std::to_string(i % 229) + ".png");
+        sprite->setPosition(static_cast<float>((i * 37) % 1280), static_cast<float>((i * 53) % 720));
+        if (i % 3 == 0) sprite->setScaleX(-1);
+        if (i % 7 == 0) sprite->setRotation(static_cast<float>(i % 90));
+        scene->addChild(sprite, i % 3);
+    }
+    for (int i = 0; i < 50; ++i) {
+        auto label = ui::Text::create("第" + std::to_string(i) + "回 少年初入江湖\n拜师学艺,行侠仗义", 22);
+        label->setTextAreaSize({240, 60});
+        label->setPosition(static_cast<float>((i * 97) % 1100), static_cast<float>((i * 61) % 660));
+        scene->addChild(label, 5);
+    }
+    Director& d = Director::get();
+    d.runWithScene(scene);
+    d.runFrame(0);
+    for (auto _ : state) d.runFrame(d.frameIntervalMicros());
+    state.counters["rss_MB"] = residentMegabytes();
+    scene.reset();
+    d.reset();
+}
+
+}  // namespace
+
+BENCHMARK(BM_LogoSceneDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpritesAndLabelsFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
