@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "PixelProbe.h"
 #include "SdlFixture.h"
 #include "TestPictures.h"
 #include "eng/Sprite.h"
@@ -7,17 +8,6 @@
 #include "eng/ui/Text.h"
 
 using namespace eng;
-
-namespace {
-
-// The drawn pixel under a design point (window of the design size).
-std::uint32_t pixelAt(const sdl::Image& image, float x, float y) {
-    const int px = static_cast<int>(std::floor(x));
-    const int py = image.height - 1 - static_cast<int>(std::floor(y));
-    return image.at(px, py);
-}
-
-}  // namespace
 
 TEST_F(SdlTest, AFrameIsDrawnAtTheDesignSizeAndIsNotBlank) {
     TestPictures pictures;

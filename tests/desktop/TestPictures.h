@@ -31,6 +31,11 @@ class TestPictures {
         image.pixels.resize(static_cast<std::size_t>(w) * h);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) image.pixels[static_cast<std::size_t>(y) * w + x] = paint(x, y);
+        const auto slash = name.rfind('/');
+        if (slash != std::string::npos) {
+            const std::string command = "mkdir -p '" + folder_ + "/" + name.substr(0, slash) + "'";
+            EXPECT_EQ(std::system(command.c_str()), 0);
+        }
         std::string error;
         EXPECT_TRUE(eng::sdl::savePng(image, folder_ + "/" + name, error)) << error;
         return name;
