@@ -49,6 +49,15 @@ bool SdlBackend::hasView() const {
 
 void SdlBackend::createView(const std::string& title) {
     if (s_->window) return;
+    // The drawing-context bits the game asked for, for renderers that draw
+    // through OpenGL.
+    const ContextAttributes& a = Director::get().getContextAttributes();
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, a.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, a.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, a.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, a.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, a.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, a.stencil);
     Uint32 flags = SDL_WINDOW_SHOWN;
     if (s_->options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     s_->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
