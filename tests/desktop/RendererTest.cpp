@@ -1,4 +1,5 @@
 #include <cmath>
+#include <fstream>
 
 #include "PixelProbe.h"
 #include "SdlFixture.h"
@@ -162,4 +163,37 @@ TEST_F(SdlTest, AFadeDrawsThroughBlack) {
         d.runFrame(toMicros(s.seconds));
         EXPECT_NEAR(red(backend_->captureFrame().at(640, 360)), s.level, 3) << "after " << s.seconds;
     }
+}
+
+// Bad files from outside cost their pictures and texts, never the game.
+TEST_F(SdlTest, BrokenPicturesAndAMissingFontDrawNothingAndTheGameGoesOn) {
+    TestPictures pictures;
+    std::ofstream(pictures.folder() + "/broken.png") << "\x89PNG\r\n\x1a\n not really a picture";
+    auto broken = Sprite::create("broken.png");
+    auto missing = Sprite::create("missing.png");
+    EXPECT_FALSE(broken->texture());
+    EXPECT_FALSE(missing->texture());
+    scene_->addChild(broken);
+    scene_->addChild(missing);
+
+    tk::startEngine();
+    sdl::SdlOptions options;
+    options.softwareRenderer = true;
+    options.fontPath = pictures.folder() + "/no-such-font.ttc";
+    std::string error;
+    auto b = sdl::SdlBackend::create(options, error);
+    ASSERT_TRUE(b) << error;
+    sdl::SdlBackend* backend = b.get();
+    Director::get().setBackend(std::move(b));
+    Director::get().createViewIfMissing("no font");
+    auto scene = Scene::create();
+    auto label = ui::Text::create("没有字体", 30);
+    label->setPosition(640, 360);
+    scene->addChild(label);
+    scene->addChild(Sprite::create("broken.png"));
+    Director::get().runWithScene(scene);
+    Director::get().runFrame(toMicros(0.1));
+    const sdl::Image image = backend->captureFrame();
+    ASSERT_FALSE(image.empty());
+    for (std::uint32_t p : image.pixels) ASSERT_TRUE(isBlack(p));
 }

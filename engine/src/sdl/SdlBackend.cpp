@@ -23,8 +23,12 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, std::s
     state->options = options;
     if (!state->session.start(error)) return nullptr;
     state->fonts = std::make_unique<FontLibrary>(FontLibrary::locate(options.fontPath));
-    if (!state->fonts->available())
-        SDL_Log("vorna: no Chinese font found (set VORNA_FONT to a font file); texts are not drawn");
+    if (!state->fonts->available() && !options.fontPath.empty())
+        SDL_Log("vorna: cannot read the font %s; texts are not drawn", options.fontPath.c_str());
+    else if (!state->fonts->available())
+        SDL_Log(
+            "vorna: no Chinese font found (install fonts-wqy-microhei or set VORNA_FONT); texts are not "
+            "drawn");
     // Typing goes to a text field only once one is tapped.
     SDL_StopTextInput();
     TextureCache& cache = TextureCache::shared();
