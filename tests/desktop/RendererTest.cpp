@@ -197,3 +197,47 @@ TEST_F(SdlTest, BrokenPicturesAndAMissingFontDrawNothingAndTheGameGoesOn) {
     ASSERT_FALSE(image.empty());
     for (std::uint32_t p : image.pixels) ASSERT_TRUE(isBlack(p));
 }
+
+TEST_F(SdlTest, LabelsAlignWithinTheirTextArea) {
+    struct Case {
+        ui::HAlign h;
+        ui::VAlign v;
+        float centreX, centreY;  // where the text's middle should be, in the area of 400 x 200 at (100, 100)
+    };
+    const Case cases[] = {
+        {ui::HAlign::Left, ui::VAlign::Top, 0, 0},
+        {ui::HAlign::Center, ui::VAlign::Center, 300, 200},
+        {ui::HAlign::Right, ui::VAlign::Bottom, 0, 0},
+    };
+    for (const Case& c : cases) {
+        scene_->removeAllChildren();
+        auto label = ui::Text::create("江湖", 40);
+        label->setAnchorPoint({0, 0});
+        label->setPosition(100, 100);
+        label->setTextAreaSize({400, 200});
+        label->setHAlign(c.h);
+        label->setVAlign(c.v);
+        scene_->addChild(label);
+        const sdl::Image image = frame();
+        int left = image.width, right = -1, top = image.height, bottom = -1;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x)
+                if (!isBlack(image.at(x, y))) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+        ASSERT_GE(right, 0);
+        const float midX = (left + right) / 2.0f, midY = 720 - (top + bottom) / 2.0f;
+        // Each side the case aligns to is reached; the middle when centred.
+        EXPECT_TRUE(c.h != ui::HAlign::Left || left < 100 + 8) << left;
+        EXPECT_TRUE(c.h != ui::HAlign::Right || right > 500 - 8) << right;
+        EXPECT_TRUE(c.v != ui::VAlign::Top || top < 720 - 300 + 14) << top;
+        EXPECT_TRUE(c.v != ui::VAlign::Bottom || bottom > 720 - 100 - 14) << bottom;
+        EXPECT_TRUE(c.h != ui::HAlign::Center || std::fabs(midX - c.centreX) < 3) << midX;
+        EXPECT_TRUE(c.v != ui::VAlign::Center || std::fabs(midY - c.centreY) < 6) << midY;
+        EXPECT_GE(left, 100);
+        EXPECT_LE(right, 500);
+        EXPECT_GE(top, 720 - 300);
+        EXPECT_LE(bottom, 720 - 100);
+    }
+}

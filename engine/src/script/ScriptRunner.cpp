@@ -54,7 +54,6 @@ bool ScriptRunner::execute(const Command& c, std::string& failure) {
         }
         case CommandKind::Type:
             host_.typeText(c.text);
-            Director::get().runFrame(0);
             return true;
         case CommandKind::Shot:
             if (host_.saveScreenshot(c.path, failure)) return true;
