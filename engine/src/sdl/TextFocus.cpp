@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
+#include "eng/Director.h"
+
 namespace eng::sdl {
 
 void TextFocus::install() {
@@ -13,10 +17,32 @@ void TextFocus::uninstall() {
     field_.reset();
 }
 
+namespace {
+
+// The field's box in window coordinates, where an input method puts its
+// candidate list.
+SDL_Rect windowRectOf(const ui::TextField& field) {
+    const Director& d = Director::get();
+    const Size window = d.backend() ? d.backend()->frameSize() : d.getDesignSize();
+    const Size design = d.getDesignSize();
+    const Vec2 a = field.convertToWorldSpace({0, 0});
+    const Vec2 b = field.convertToWorldSpace({field.getContentSize().width, field.getContentSize().height});
+    const float sx = window.width / design.width, sy = window.height / design.height;
+    const int x0 = static_cast<int>(std::min(a.x, b.x) * sx), x1 = static_cast<int>(std::max(a.x, b.x) * sx);
+    const int y0 = static_cast<int>(window.height - std::max(a.y, b.y) * sy);
+    const int y1 = static_cast<int>(window.height - std::min(a.y, b.y) * sy);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
 void TextFocus::focus(ui::TextField* field) {
     field_ = Ptr<ui::TextField>(field);
+    if (!field) return;
+    SDL_Rect box = windowRectOf(*field);
+    SDL_SetTextInputRect(&box);
     // Lets the platform's input method compose Chinese into SDL text events.
-    if (field) SDL_StartTextInput();
+    SDL_StartTextInput();
 }
 
 void TextFocus::clear() {
