@@ -27,3 +27,8 @@ add_test(NAME desktop_script_failure_is_reported
 set_tests_properties(desktop_script_failure_is_reported PROPERTIES ENVIRONMENT "${desktop_env}" LABELS desktop)
 target_link_libraries(${target} PRIVATE vorna_options)
 target_compile_definitions(${target} PRIVATE VORNA_ASSET_DIR="${VORNA_ASSET_DIR}")
+# Time moves only by the script: two runs draw the very same frames.
+add_test(NAME desktop_script_runs_repeat
+  COMMAND sh -c "set -e; for run in a b; do mkdir -p \"$3/$run\"; (cd \"$3/$run\" && \"$0\" --assets \"$1\" --script \"$2\"); done; cmp \"$3/a/desktop-logo.png\" \"$3/b/desktop-logo.png\""
+    $<TARGET_FILE:vorna> ${CMAKE_SOURCE_DIR}/assets ${dir}/data/logo_to_title.vs ${desktop_shots}/repeat)
+set_tests_properties(desktop_script_runs_repeat PROPERTIES ENVIRONMENT "${desktop_env}" LABELS desktop)
