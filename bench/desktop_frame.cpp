@@ -124,3 +124,30 @@ void BM_SpritesAndLabelsFrame(benchmark::State& state) {
 
 BENCHMARK(BM_LogoSceneDraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SpritesAndLabelsFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// One large picture turning, as the title's dragon does: turned pictures
+// are drawn as textured triangles.
+void BM_TurningPictureFrame(benchmark::State& state) {
+    if (!startDesktop()) return state.SkipWithError("SDL did not start");
+    auto scene = Scene::create();
+    auto sprite = Sprite::create("tile/0.png");
+    sprite->setPosition(640, 360);
+    sprite->setScale(2);
+    scene->addChild(sprite);
+    Director& d = Director::get();
+    d.runWithScene(scene);
+    float angle = 0;
+    for (auto _ : state) {
+        sprite->setRotation(angle += 1.5f);
+        d.runFrame(d.frameIntervalMicros());
+    }
+    state.counters["pixels"] = sprite->getContentSize().width * sprite->getContentSize().height * 4;
+    scene.reset();
+    d.reset();
+}
+
+}  // namespace
+
+BENCHMARK(BM_TurningPictureFrame)->Unit(benchmark::kMillisecond);
