@@ -114,6 +114,7 @@ TEST_F(ScriptRunnerTest, QuitEndsTheRunAndAnEndedGameFailsTheRest) {
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.message, "line 2: the game ended before the script did");
     EXPECT_EQ(director().now(), toMicros(1.0 / 60) * 60);
+    EXPECT_EQ(run("quit\n").exitCode, 0);  // a script may expect the game to end
 }
 
 TEST_F(ScriptRunnerTest, TypingAndShotsGoToTheHost) {

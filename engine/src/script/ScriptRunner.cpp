@@ -25,10 +25,10 @@ std::string quoted(const std::string& s) {
 RunResult ScriptRunner::run(const Script& script) {
     Director& d = Director::get();
     for (const Command& c : script.commands) {
+        if (c.kind == CommandKind::Quit) return {};
         if (d.isEnding()) {
             return {1, "line " + std::to_string(c.line) + ": the game ended before the script did"};
         }
-        if (c.kind == CommandKind::Quit) return {};
         std::string failure;
         if (!execute(c, failure)) return {1, "line " + std::to_string(c.line) + ": " + failure};
     }
