@@ -21,7 +21,6 @@ namespace {
 // Dimmed and pressed looks for buttons without pictures of their own.
 constexpr Tint kDimmed{128, 128, 128};
 constexpr Tint kPressed{200, 200, 200};
-constexpr Tint kHighlightedText{255, 215, 0};
 constexpr Tint kPlaceholder{150, 150, 150};
 constexpr Micros kCaretBlink = 500000;
 
@@ -47,8 +46,9 @@ void paintButton(ui::Button& b, PaintContext& ctx, const Affine& world, float op
 }
 
 void paintText(ui::Text& t, PaintContext& ctx, const Affine& world, float opacity) {
-    TextStyle style{t.fontSize(), t.hAlign(), t.vAlign(),
-                    t.isHighlighted() ? kHighlightedText : tintOf(t.color()), true};
+    // Labels keep their own colour when highlighted: layouts mark whole lists
+    // of rows so, and they read as plain text.
+    TextStyle style{t.fontSize(), t.hAlign(), t.vAlign(), tintOf(t.color()), true};
     drawText(ctx, t, t.text(), world, contentRect(t), style, opacity);
 }
 
