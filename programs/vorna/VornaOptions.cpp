@@ -56,7 +56,8 @@ std::string vornaUsage() {
     return std::string("usage: vorna [--assets DIR] [--server URL] [--script FILE] [--font FILE]\n") +
            "  --assets DIR    the game's asset folder (default " VORNA_ASSET_DIR ")\n" +
            "  --server URL    the game server (default " + kDefaultServer + ")\n" +
-           "  --script FILE   a scripted run without a display: wait, tap, type, shot,\n" +
-           "                  expect-text, expect-node, expect-picture, quit\n" +
+           "  --script FILE   a scripted run without a display: wait, tap, swipe, type,\n" +
+           "                  shot, expect-text, expect-node, expect-picture,\n" +
+           "                  expect-no-picture, quit\n" +
            "  --font FILE     the font for texts (default $VORNA_FONT or WenQuanYi Micro Hei)\n";
 }

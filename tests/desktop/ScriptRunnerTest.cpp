@@ -7,6 +7,7 @@
 #include "eng/Sprite.h"
 #include "eng/script/ScriptParser.h"
 #include "eng/script/ScriptRunner.h"
+#include "eng/ui/PageView.h"
 #include "eng/ui/Text.h"
 
 using namespace eng;
@@ -137,4 +138,21 @@ TEST_F(ScriptRunnerTest, PicturesAreFoundOnVisibleNodesOnly) {
     scene_->getChildByName("layer")->setVisible(true);
     EXPECT_EQ(run("expect-no-picture tile/0.png\n").message,
               "line 1: expect-no-picture tile/0.png: it is shown");
+}
+
+TEST_F(ScriptRunnerTest, SwipesTurnPages) {
+    auto pages = ui::PageView::create();
+    pages->setContentSize({800, 400});
+    pages->setPosition(200, 200);
+    for (int i = 0; i < 3; ++i) {
+        auto page = ui::Widget::create();
+        page->setContentSize({800, 400});
+        pages->addPage(page.get());
+    }
+    scene_->addChild(pages);
+    pages->scrollToPage(0);
+    EXPECT_EQ(run("swipe 900 400 400 400\n").exitCode, 0);
+    EXPECT_EQ(pages->getCurrentPageIndex(), 1);
+    run("swipe 300 400 900 410\n");
+    EXPECT_EQ(pages->getCurrentPageIndex(), 0);
 }

@@ -54,6 +54,19 @@ std::string parseArgs(const std::string& word, const std::string& args, Command&
         c.path = args;
         return "";
     }
+    if (word == "swipe") {
+        c.kind = CommandKind::Swipe;
+        std::istringstream in(args);
+        std::string x1, y1, x2, y2, more;
+        in >> x1 >> y1 >> x2 >> y2 >> more;
+        double v[4];
+        if (!more.empty() || !toNumber(x1, v[0]) || !toNumber(y1, v[1]) || !toNumber(x2, v[2]) ||
+            !toNumber(y2, v[3]))
+            return "swipe needs X1 Y1 X2 Y2";
+        c.point = {static_cast<float>(v[0]), static_cast<float>(v[1])};
+        c.to = {static_cast<float>(v[2]), static_cast<float>(v[3])};
+        return "";
+    }
     if (word == "type") {
         c.kind = CommandKind::Type;
         c.text = args;

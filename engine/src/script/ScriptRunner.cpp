@@ -52,6 +52,9 @@ bool ScriptRunner::execute(const Command& c, std::string& failure) {
             tapAt(node->worldCenter());
             return true;
         }
+        case CommandKind::Swipe:
+            swipe(c.point, c.to);
+            return true;
         case CommandKind::Type:
             host_.typeText(c.text);
             return true;
@@ -102,6 +105,21 @@ void ScriptRunner::advance(Micros us) {
         d.runFrame(step);
         us -= step;
     }
+}
+
+void ScriptRunner::swipe(const Vec2& from, const Vec2& to) {
+    // In even steps, each delivered by a frame of no time, as a finger
+    // seen by the screen a few times on its way.
+    constexpr int kSteps = 8;
+    Director& d = Director::get();
+    host_.queueTouch(TouchPhase::Began, from);
+    d.runFrame(0);
+    for (int i = 1; i <= kSteps; ++i) {
+        host_.queueTouch(TouchPhase::Moved, from + (to - from) * (static_cast<float>(i) / kSteps));
+        d.runFrame(0);
+    }
+    host_.queueTouch(TouchPhase::Ended, to);
+    d.runFrame(0);
 }
 
 void ScriptRunner::tapAt(const Vec2& point) {

@@ -11,6 +11,8 @@ namespace eng::script {
 //   wait SECONDS              engine time moves on by this much
 //   tap X Y                   a tap at a point of the 1280 x 720 design space
 //   tap NODE/PATH             a tap at the centre of a node
+//   swipe X1 Y1 X2 Y2         a press at one point dragged to the other and
+//                             released there (lists scroll, pages turn)
 //   type TEXT                 text typed into the focused text field
 //   shot FILE.png             a screenshot of the current frame
 //   expect-text NODE/PATH TEXT  the node shows exactly TEXT
@@ -24,6 +26,7 @@ namespace eng::script {
 enum class CommandKind {
     Wait,
     TapPoint,
+    Swipe,
     TapNode,
     Type,
     Shot,
@@ -39,6 +42,7 @@ struct Command {
     int line = 0;  // 1-based line of the script file
     double seconds = 0;
     Vec2 point;
+    Vec2 to;           // where a swipe ends
     std::string path;  // node path, or the screenshot file
     std::string text;
 };

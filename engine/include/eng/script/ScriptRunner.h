@@ -26,6 +26,7 @@ class ScriptRunner {
     bool execute(const Command& c, std::string& failure);
     void advance(Micros us);
     void tapAt(const Vec2& point);
+    void swipe(const Vec2& from, const Vec2& to);
 
     ScriptHost& host_;
 };
