@@ -4,6 +4,7 @@
 
 #include "SdlFixture.h"
 #include "eng/Touch.h"
+#include "eng/sdl/Image.h"
 #include "eng/ui/TextField.h"
 
 using namespace eng;
@@ -148,4 +149,35 @@ TEST_F(SdlTest, ClosingTheWindowAsksToQuit) {
     SDL_PushEvent(&e);
     backend_->pollEvents();
     EXPECT_TRUE(backend_->quitRequested());
+}
+
+TEST_F(SdlTest, WhatTheInputMethodComposesShowsUntilItIsTyped) {
+    auto field = ui::TextField::create();
+    field->setContentSize({400, 40});
+    field->setPosition(100, 100);
+    field->setFontSize(28);
+    scene_->addChild(field);
+    backend_->queueTouch(TouchPhase::Began, {150, 120});
+    Director::get().runFrame(0);
+    backend_->queueTouch(TouchPhase::Ended, {150, 120});
+    Director::get().runFrame(toMicros(0.6));  // the caret is off now
+    auto lit = [this] {
+        const sdl::Image image = backend_->captureFrame();
+        int n = 0;
+        for (std::uint32_t p : image.pixels) n += !isBlack(p);
+        return n;
+    };
+    const int empty = lit();
+    SDL_Event e{};
+    e.type = SDL_TEXTEDITING;
+    SDL_strlcpy(e.edit.text, "zhong", sizeof(e.edit.text));
+    SDL_PushEvent(&e);
+    backend_->pollEvents();
+    EXPECT_GT(lit(), empty);
+    EXPECT_EQ(field->text(), "");  // composing is not typing
+    pushText("中");
+    backend_->pollEvents();
+    EXPECT_EQ(field->text(), "中");
+    field->setText("");
+    EXPECT_EQ(lit(), empty);  // the composition went with the typing
 }

@@ -97,6 +97,9 @@ void handle(SdlBackend::State& s, const SDL_Event& e) {
         case SDL_TEXTINPUT:
             s.focus.type(e.text.text);
             break;
+        case SDL_TEXTEDITING:
+            s.focus.compose(e.edit.text);
+            break;
         case SDL_KEYDOWN:
             handleKey(s, e.key);
             break;

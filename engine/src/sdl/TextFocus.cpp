@@ -38,6 +38,7 @@ SDL_Rect windowRectOf(const ui::TextField& field) {
 
 void TextFocus::focus(ui::TextField* field) {
     field_ = Ptr<ui::TextField>(field);
+    composition_.clear();
     if (!field) return;
     SDL_Rect box = windowRectOf(*field);
     SDL_SetTextInputRect(&box);
@@ -47,6 +48,7 @@ void TextFocus::focus(ui::TextField* field) {
 
 void TextFocus::clear() {
     field_.reset();
+    composition_.clear();
     SDL_StopTextInput();
 }
 
@@ -55,6 +57,7 @@ ui::TextField* TextFocus::field() const {
 }
 
 void TextFocus::type(const std::string& utf8) {
+    composition_.clear();
     if (ui::TextField* f = field()) f->setText(f->text() + utf8);
 }
 

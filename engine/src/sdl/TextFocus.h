@@ -26,8 +26,14 @@ class TextFocus {
     // Removes the last character (a whole UTF-8 sequence).
     void backspace();
 
+    // What the input method is composing, shown after the text until it is
+    // typed (or dropped).
+    void compose(const std::string& utf8) { composition_ = utf8; }
+    const std::string& composition() const { return composition_; }
+
   private:
     Ptr<ui::TextField> field_;
+    std::string composition_;
 };
 
 }  // namespace eng::sdl

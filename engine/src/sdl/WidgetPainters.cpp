@@ -60,8 +60,18 @@ void paintTextField(ui::TextField& f, PaintContext& ctx, const Affine& world, fl
     const std::string shown = placeholder ? std::string() : f.displayedText();
     if (placeholder && !f.placeholder().empty()) drawText(ctx, f, f.placeholder(), world, r, style, opacity);
     Vec2 end = drawText(ctx, f, shown, world, r, style, opacity);
-    if (!ctx.focus || !ctx.focus->isFocused(&f) || (ctx.now / kCaretBlink) % 2 != 0) return;
+    if (!ctx.focus || !ctx.focus->isFocused(&f)) return;
     if (shown.empty()) end.x = r.minX();
+    const std::string& composing = f.isPasswordMode() ? std::string() : ctx.focus->composition();
+    if (!composing.empty()) {
+        // Underlined after the text, as input methods show what is not typed yet.
+        style.color = tintOf(f.color());
+        const Rect after(end.x, r.minY(), std::max(0.0f, r.maxX() - end.x), r.size.height);
+        const float start = end.x, baseline = end.y;
+        end.x = drawText(ctx, f, composing, world, after, style, opacity).x;
+        ctx.canvas.fillRect(world, Rect(start, baseline + 1, end.x - start, 1.5f), style.color, opacity);
+    }
+    if ((ctx.now / kCaretBlink) % 2 != 0) return;
     const float height = std::max(2.0f, f.fontSize());
     const float y = r.minY() + (r.size.height - height) / 2;
     ctx.canvas.fillRect(world, Rect(end.x + 1, y, 2, height), tintOf(f.color()), opacity);
