@@ -1,9 +1,10 @@
 #include "eng/Assets.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <iterator>
 #include <mutex>
-#include <sys/stat.h>
 
 namespace eng {
 
@@ -44,7 +45,9 @@ std::string Assets::fullPath(const std::string& relativeName) {
     return base + "/" + relativeName;
 }
 
-bool Assets::exists(const std::string& relativeName) { return isRegularFile(fullPath(relativeName)); }
+bool Assets::exists(const std::string& relativeName) {
+    return isRegularFile(fullPath(relativeName));
+}
 
 std::vector<std::uint8_t> Assets::readBytes(const std::string& relativeName) {
     const std::string path = fullPath(relativeName);

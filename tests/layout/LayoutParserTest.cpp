@@ -18,7 +18,7 @@ const LayoutDesc& child(const LayoutDesc& parent, const std::string& name) {
 }
 
 class LayoutFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { eng::Assets::setRoot(VORNA_TEST_DATA_DIR); }
 };
 
@@ -92,7 +92,8 @@ TEST_F(LayoutFixture, BadFilesNameTheProblemAndThePath) {
         {R"({"format": "vorna-layout", "version": 2, "root": {"type": "Node"}})", "\"version\""},
         {wrap(R"({"type": "Widget"})"), "unknown type \"Widget\""},
         {wrap(R"({"name": "a"})"), "missing \"type\""},
-        {wrap(R"({"type": "Node", "name": "a", "children": [{"type": "Text", "name": "b", "image": "x.png"}]})"),
+        {wrap(
+             R"({"type": "Node", "name": "a", "children": [{"type": "Text", "name": "b", "image": "x.png"}]})"),
          "a/b: key \"image\" is not allowed on Text"},
         {wrap(R"({"type": "Node", "children": [{"type": "Panel"}, {"type": "Text", "text": 3}]})"),
          "root/#1: \"text\" must be text"},

@@ -8,7 +8,7 @@
 namespace {
 
 class SkeletonFiles : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         eng::Assets::setRoot(VORNA_TEST_DATA_DIR);
         manager.clear();
@@ -29,7 +29,8 @@ TEST_F(SkeletonFiles, RegistersAFigureWithItsBoundsAndAnimations) {
     EXPECT_EQ(box.y, 0);
     EXPECT_EQ(box.width, 120);
     EXPECT_EQ(box.height, 400);
-    for (const char* name : {"rest", "walk", "attack"}) EXPECT_TRUE(data->skeleton.findAnimation(name)) << name;
+    for (const char* name : {"rest", "walk", "attack"})
+        EXPECT_TRUE(data->skeleton.findAnimation(name)) << name;
     EXPECT_EQ(data->skeleton.bones[data->skeleton.findBone("head")].parent, data->skeleton.findBone("body"));
     EXPECT_EQ(data->atlas.image, "npc/7/texture.png");
     EXPECT_EQ(data->atlas.findRegion("head")->pivotY, 0);
@@ -61,7 +62,8 @@ TEST(SkeletonParser, RejectsBrokenFiles) {
         {R"(<skeleton version="2"><bounds x="0" y="0" width="1" height="1"/></skeleton>)", "version"},
         {R"(<skeleton version="1"/>)", "missing <bounds>"},
         {R"(<skeleton version="1"><bounds x="0" y="0" width="1" height="-1"/></skeleton>)", "0 or more"},
-        {R"(<skeleton version="1"><bounds x="0" y="0" width="1" height="nan"/></skeleton>)", "must be a number"},
+        {R"(<skeleton version="1"><bounds x="0" y="0" width="1" height="nan"/></skeleton>)",
+         "must be a number"},
         {R"(<skeleton version="1"><bounds x="0" y="0" width="1" height="1"/><bone name="a" parent="b"/></skeleton>)",
          "parent \"b\""},
         {R"(<skeleton version="1"><bounds x="0" y="0" width="1" height="1"/><bone name="a"/>)"

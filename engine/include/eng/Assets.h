@@ -9,7 +9,7 @@ namespace eng {
 // The one folder the game's asset files are read from, addressed by relative
 // names such as "default/0.bin" or "tile/12.png".
 class Assets {
-public:
+  public:
     static void setRoot(const std::string& folder);
     static std::string root();
 

@@ -11,12 +11,16 @@ std::unique_ptr<AudioBackend>& installed() {
 }
 }  // namespace
 
-AudioBackend& Audio::backend() { return *installed(); }
+AudioBackend& Audio::backend() {
+    return *installed();
+}
 
 void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
     installed() = backend ? std::move(backend) : std::make_unique<RecordingAudio>();
 }
 
-RecordingAudio* recordingAudio() { return dynamic_cast<RecordingAudio*>(installed().get()); }
+RecordingAudio* recordingAudio() {
+    return dynamic_cast<RecordingAudio*>(installed().get());
+}
 
 }  // namespace eng

@@ -24,8 +24,8 @@ BoneTransform sampleTrack(const BoneTrack& track, float time) {
 }
 
 BoneTransform applyChange(const BoneTransform& setup, const BoneTransform& change) {
-    return {setup.x + change.x, setup.y + change.y, setup.rotation + change.rotation, setup.scaleX * change.scaleX,
-            setup.scaleY * change.scaleY};
+    return {setup.x + change.x, setup.y + change.y, setup.rotation + change.rotation,
+            setup.scaleX * change.scaleX, setup.scaleY * change.scaleY};
 }
 
 }  // namespace
@@ -36,7 +36,8 @@ float animationTime(const AnimationData& animation, float elapsed) {
     return std::fmod(elapsed, animation.duration);
 }
 
-std::vector<BoneTransform> samplePose(const SkeletonData& skeleton, const AnimationData* animation, float time) {
+std::vector<BoneTransform> samplePose(const SkeletonData& skeleton, const AnimationData* animation,
+                                      float time) {
     std::vector<BoneTransform> pose;
     pose.reserve(skeleton.bones.size());
     for (std::size_t i = 0; i < skeleton.bones.size(); ++i) {

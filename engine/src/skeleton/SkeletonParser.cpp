@@ -1,9 +1,10 @@
 #include "eng/skeleton/SkeletonParser.h"
 
+#include <tinyxml2.h>
+
 #include <algorithm>
 #include <cstring>
 #include <utility>
-#include <tinyxml2.h>
 
 #include "XmlReading.h"
 
@@ -23,8 +24,8 @@ void readBounds(const XMLElement& e, SkeletonData& s, bool& seen) {
 }
 
 BoneTransform readTransform(const XMLElement& e, float defaultXY) {
-    return {number(e, "x", defaultXY), number(e, "y", defaultXY), number(e, "rotation", 0), number(e, "scaleX", 1),
-            number(e, "scaleY", 1)};
+    return {number(e, "x", defaultXY), number(e, "y", defaultXY), number(e, "rotation", 0),
+            number(e, "scaleX", 1), number(e, "scaleY", 1)};
 }
 
 void readBone(const XMLElement& e, SkeletonData& s) {
@@ -122,7 +123,8 @@ AtlasRegion readRegion(const XMLElement& e, const AtlasData& a) {
     r.y = integer(e, "y", 0);
     r.width = integer(e, "width", 0);
     r.height = integer(e, "height", 0);
-    if (r.x < 0 || r.y < 0 || r.width < 0 || r.height < 0 || r.x > a.width - r.width || r.y > a.height - r.height)
+    if (r.x < 0 || r.y < 0 || r.width < 0 || r.height < 0 || r.x > a.width - r.width ||
+        r.y > a.height - r.height)
         fail(e, "the region must lie within the image");
     r.pivotX = number(e, "pivotX", 0.5f);
     r.pivotY = number(e, "pivotY", 0.5f);
@@ -171,7 +173,8 @@ std::optional<SkeletonData> parseSkeleton(const std::string& xmlText, const std:
     return parseWith(xmlText, fileName, error, [](const XMLElement& root) { return readSkeleton(root); });
 }
 
-std::optional<AtlasData> parseAtlas(const std::string& xmlText, const std::string& fileName, std::string& error) {
+std::optional<AtlasData> parseAtlas(const std::string& xmlText, const std::string& fileName,
+                                    std::string& error) {
     return parseWith(xmlText, fileName, error,
                      [&fileName](const XMLElement& root) { return readAtlas(root, fileName); });
 }

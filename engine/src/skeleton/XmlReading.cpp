@@ -53,7 +53,8 @@ bool flag(const tinyxml2::XMLElement& e, const char* name, bool otherwise) {
 }
 
 void requireVersion(const tinyxml2::XMLElement& root, const char* rootName) {
-    if (std::strcmp(root.Name(), rootName) != 0) fail(root, std::string("the root element must be <") + rootName + ">");
+    if (std::strcmp(root.Name(), rootName) != 0)
+        fail(root, std::string("the root element must be <") + rootName + ">");
     if (integer(root, "version", 0) != 1) fail(root, "unsupported \"version\" (expected 1)");
 }
 

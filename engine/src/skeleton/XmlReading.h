@@ -1,8 +1,9 @@
 #pragma once
 
+#include <tinyxml2.h>
+
 #include <stdexcept>
 #include <string>
-#include <tinyxml2.h>
 
 // Small attribute readers for the figure files; each throws XmlFailure with
 // a message that names the element.

@@ -5,17 +5,20 @@
 namespace eng::ui {
 
 namespace {
-const std::set<std::string> kCommon{"type",  "name", "tag",     "position", "anchor",       "size",    "scale",
-                                    "rotation", "visible", "z", "opacity", "touchEnabled", "children"};
+const std::set<std::string> kCommon{"type",    "name",         "tag",      "position", "anchor",
+                                    "size",    "scale",        "rotation", "visible",  "z",
+                                    "opacity", "touchEnabled", "children"};
 
 const std::map<WidgetType, std::set<std::string>> kByType{
     {WidgetType::Node, {}},
     {WidgetType::Panel, {"backgroundColor", "backgroundOpacity", "image", "capInsets", "clipping"}},
-    {WidgetType::Button, {"text", "fontSize", "color", "image", "imagePressed", "imageDisabled", "capInsets", "bright"}},
+    {WidgetType::Button,
+     {"text", "fontSize", "color", "image", "imagePressed", "imageDisabled", "capInsets", "bright"}},
     {WidgetType::Text, {"text", "fontSize", "color", "hAlign", "vAlign"}},
     {WidgetType::TextField, {"text", "fontSize", "color", "placeholder", "passwordMode", "maxLength"}},
     {WidgetType::ImageView, {"image", "capInsets"}},
-    {WidgetType::ListView, {"backgroundColor", "backgroundOpacity", "image", "capInsets", "clipping", "itemsMargin"}},
+    {WidgetType::ListView,
+     {"backgroundColor", "backgroundOpacity", "image", "capInsets", "clipping", "itemsMargin"}},
     {WidgetType::PageView, {"backgroundColor", "backgroundOpacity", "clipping"}},
     {WidgetType::LoadingBar, {"image", "percent", "direction"}},
     {WidgetType::Slider, {"image", "imageProgress", "imageThumb", "minimum", "maximum", "value"}},

@@ -18,7 +18,7 @@ constexpr int kVersion = 1;
 
 // Reads one node object, reporting problems with the file and node path.
 class NodeReader {
-public:
+  public:
     NodeReader(const json& node, std::string path, const std::string& file)
         : node_(node), path_(std::move(path)), file_(file) {}
 
@@ -37,7 +37,7 @@ public:
         return d;
     }
 
-private:
+  private:
     [[noreturn]] void fail(const std::string& what) const {
         throw LayoutError(file_ + ": " + path_ + ": " + what);
     }
@@ -123,7 +123,8 @@ private:
 
     LayoutColor colorValue(const json& v, const char* key) const {
         if (!v.is_array() || v.size() != 3) fail(std::string("\"") + key + "\" must be [r, g, b]");
-        return LayoutColor{std::uint8_t(integerValue(v[0], key, 0, 255)), std::uint8_t(integerValue(v[1], key, 0, 255)),
+        return LayoutColor{std::uint8_t(integerValue(v[0], key, 0, 255)),
+                           std::uint8_t(integerValue(v[1], key, 0, 255)),
                            std::uint8_t(integerValue(v[2], key, 0, 255))};
     }
 
@@ -167,12 +168,12 @@ private:
         number("fontSize", d.fontSize, 0);
         if (find("fontSize") && d.fontSize <= 0) fail("\"fontSize\" must be above 0");
         if (const json* c = find("color")) d.color = colorValue(*c, "color");
-        if (const json* h = find("hAlign")) d.hAlign = choice<HAlign>(*h, "hAlign", {{"left", HAlign::Left},
-                                                                                   {"center", HAlign::Center},
-                                                                                   {"right", HAlign::Right}});
-        if (const json* v = find("vAlign")) d.vAlign = choice<VAlign>(*v, "vAlign", {{"top", VAlign::Top},
-                                                                                   {"center", VAlign::Center},
-                                                                                   {"bottom", VAlign::Bottom}});
+        if (const json* h = find("hAlign"))
+            d.hAlign = choice<HAlign>(
+                *h, "hAlign", {{"left", HAlign::Left}, {"center", HAlign::Center}, {"right", HAlign::Right}});
+        if (const json* v = find("vAlign"))
+            d.vAlign = choice<VAlign>(
+                *v, "vAlign", {{"top", VAlign::Top}, {"center", VAlign::Center}, {"bottom", VAlign::Bottom}});
     }
 
     template <typename E>
@@ -219,7 +220,8 @@ private:
         if (d.percent > 100) d.percent = 100;
         if (const json* v = find("direction"))
             d.direction = choice<BarDirection>(
-                *v, "direction", {{"leftToRight", BarDirection::LeftToRight}, {"rightToLeft", BarDirection::RightToLeft}});
+                *v, "direction",
+                {{"leftToRight", BarDirection::LeftToRight}, {"rightToLeft", BarDirection::RightToLeft}});
         number("minimum", d.minimum);
         number("maximum", d.maximum);
         number("value", d.value);
@@ -280,7 +282,8 @@ LayoutDesc parseLayout(const std::string& jsonText, const std::string& fileName)
 
 LayoutDesc loadLayoutDesc(const std::string& layoutName) {
     const std::string file = resolveLayoutFile(layoutName);
-    if (!Assets::exists(file)) throw LayoutError("layout file missing: " + file + " (asked for " + layoutName + ")");
+    if (!Assets::exists(file))
+        throw LayoutError("layout file missing: " + file + " (asked for " + layoutName + ")");
     return parseLayout(Assets::readText(file), file);
 }
 

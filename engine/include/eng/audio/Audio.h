@@ -10,7 +10,7 @@ namespace eng {
 // The game's one audio engine. Until a back end is installed, sounds go to a
 // RecordingAudio, so headless runs can check what would have played.
 class Audio {
-public:
+  public:
     static AudioBackend& backend();
     // Installs a back end; null puts a fresh recording one back.
     static void setBackend(std::unique_ptr<AudioBackend> backend);

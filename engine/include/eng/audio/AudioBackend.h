@@ -7,7 +7,7 @@ namespace eng {
 // What plays sounds: the desktop back end, or the recording one in headless
 // runs. Every call is made on the main thread.
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
     virtual void preloadEffect(const std::string& name) = 0;
     virtual void preloadMusic(const std::string& name) = 0;

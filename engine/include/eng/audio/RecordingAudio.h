@@ -13,7 +13,7 @@ enum class AudioCall { PreloadEffect, PreloadMusic, PlayEffect, PlayMusic, StopA
 // The headless back end: plays nothing and keeps every call with the time it
 // was made, so tests can ask which sounds played and how often.
 class RecordingAudio : public AudioBackend {
-public:
+  public:
     struct Record {
         AudioCall call;
         std::string name;  // empty for StopAll
@@ -38,7 +38,7 @@ public:
     std::vector<std::string> effectsPlayed() const;
     void clear() { records_.clear(); }
 
-private:
+  private:
     void add(AudioCall call, const std::string& name, bool loop = false);
 
     Clock clock_;

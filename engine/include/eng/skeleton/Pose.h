@@ -12,6 +12,7 @@ float animationTime(const AnimationData& animation, float elapsed);
 
 // Every bone's pose relative to its parent at a moment of an animation (in
 // bone order); with no animation, the setup pose.
-std::vector<BoneTransform> samplePose(const SkeletonData& skeleton, const AnimationData* animation, float time);
+std::vector<BoneTransform> samplePose(const SkeletonData& skeleton, const AnimationData* animation,
+                                      float time);
 
 }  // namespace eng

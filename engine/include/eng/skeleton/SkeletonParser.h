@@ -12,6 +12,7 @@ namespace eng {
 std::optional<SkeletonData> parseSkeleton(const std::string& xmlText, const std::string& fileName,
                                           std::string& error);
 // The atlas's image name is taken relative to fileName's folder.
-std::optional<AtlasData> parseAtlas(const std::string& xmlText, const std::string& fileName, std::string& error);
+std::optional<AtlasData> parseAtlas(const std::string& xmlText, const std::string& fileName,
+                                    std::string& error);
 
 }  // namespace eng

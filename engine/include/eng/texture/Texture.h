@@ -11,8 +11,9 @@ namespace eng {
 // A picture known by its asset name. Headless runs only know its size; a
 // drawing back end hangs its decoded pixels or GPU handle on it.
 class Texture {
-public:
-    Texture(std::string name, int width, int height) : name_(std::move(name)), width_(width), height_(height) {}
+  public:
+    Texture(std::string name, int width, int height)
+        : name_(std::move(name)), width_(width), height_(height) {}
 
     const std::string& name() const { return name_; }
     int width() const { return width_; }
@@ -21,7 +22,7 @@ public:
     void setBackendData(std::shared_ptr<void> data) { backendData_ = std::move(data); }
     const std::shared_ptr<void>& backendData() const { return backendData_; }
 
-private:
+  private:
     std::string name_;
     int width_;
     int height_;
@@ -33,7 +34,8 @@ using TexturePtr = std::shared_ptr<Texture>;
 // Turns a picture file's bytes into a texture; null when the bytes are not a
 // picture it can read. Runs on the cache's loader thread, so it must not touch
 // main-thread state.
-using TextureDecoder = std::function<TexturePtr(const std::string& name, const std::vector<std::uint8_t>& bytes)>;
+using TextureDecoder =
+    std::function<TexturePtr(const std::string& name, const std::vector<std::uint8_t>& bytes)>;
 
 // The headless decoder: the size from the PNG header, no pixels.
 TexturePtr decodePngHeaderOnly(const std::string& name, const std::vector<std::uint8_t>& bytes);

@@ -9,7 +9,7 @@ namespace eng::ui {
 // are programming errors (the layouts ship with the game), so they are thrown
 // with the file and node path rather than handed back as null.
 class LayoutError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

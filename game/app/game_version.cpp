@@ -1,4 +1,0 @@
-// Kept so the game library always has at least one translation unit.
-namespace vorna {
-const char* gameName() { return "vorna"; }
-}  // namespace vorna
