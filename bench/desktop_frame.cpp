@@ -89,10 +89,22 @@ std::string smallPictureFolder() {
     return folder;
 }
 
+// 50 two-line Chinese labels of 240 x 60 spread over the view.
+void addLabels(Scene& scene) {
+    for (int i = 0; i < 50; ++i) {
+        auto label = ui::Text::create("第" + std::to_string(i) + "回 少年初入江湖\n拜师学艺,行侠仗义", 22);
+        label->setTextAreaSize({240, 60});
+        label->setPosition(static_cast<float>((i * 97) % 1100), static_cast<float>((i * 61) % 660));
+        scene.addChild(label, 5);
+    }
+}
+
 // 300 sprites and 50 two-line Chinese labels, a third of the sprites
 // mirrored and some turned, through whole frames of the frame loop.
 // Argument 0: the game's own tile pictures (31 000 pixels on average, the
 // sprites together cover the screen ten times over); 1: 64 x 64 pictures.
+// Every seventh sprite is turned and so drawn as triangles, which is most
+// of either frame's time.
 void BM_SpritesAndLabelsFrame(benchmark::State& state) {
     if (!startDesktop()) return state.SkipWithError("SDL did not start");
     const bool small = state.range(0) == 1;
@@ -105,12 +117,7 @@ void BM_SpritesAndLabelsFrame(benchmark::State& state) {
         if (i % 7 == 0) sprite->setRotation(static_cast<float>(i % 90));
         scene->addChild(sprite, i % 3);
     }
-    for (int i = 0; i < 50; ++i) {
-        auto label = ui::Text::create("第" + std::to_string(i) + "回 少年初入江湖\n拜师学艺,行侠仗义", 22);
-        label->setTextAreaSize({240, 60});
-        label->setPosition(static_cast<float>((i * 97) % 1100), static_cast<float>((i * 61) % 660));
-        scene->addChild(label, 5);
-    }
+    addLabels(*scene);
     Director& d = Director::get();
     d.runWithScene(scene);
     d.runFrame(0);
@@ -124,6 +131,48 @@ void BM_SpritesAndLabelsFrame(benchmark::State& state) {
 
 BENCHMARK(BM_LogoSceneDraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SpritesAndLabelsFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// A map as the game shows one: its background (1280 x 720, opaque) and 300
+// people pictures (about 100 x 180 each) standing in a row along the ground
+// with the gaps maps leave between pictures, a third of them facing the
+// other way, and the same 50 labels. The row starts just left of the view
+// and runs far past its right edge, as a long map does: "on_screen" counts
+// the pictures the view shows, the rest cost only the walk.
+void BM_MapRowFrame(benchmark::State& state) {
+    if (!startDesktop()) return state.SkipWithError("SDL did not start");
+    auto scene = Scene::create();
+    auto background = Sprite::create("bg/0.png");
+    background->setPosition(640, 360);
+    scene->addChild(background, -1);
+    static const float kGaps[] = {16, 48, 32, 64, 2, 30};
+    float left = -60;
+    int onScreen = 0;
+    for (int i = 0; i < 300; ++i) {
+        auto person = Sprite::create("tile/" + std::to_string(100 + i % 129) + ".png");
+        const float width = person->getContentSize().width;
+        person->setAnchorPoint({0.5f, 0});
+        person->setPosition(left + width / 2, 96);
+        if (i % 3 == 0) person->setScaleX(-1);
+        onScreen += left < 1280 && left + width > 0;
+        left += width + kGaps[i % 6];
+        scene->addChild(person);
+    }
+    addLabels(*scene);
+    Director& d = Director::get();
+    d.runWithScene(scene);
+    d.runFrame(0);
+    for (auto _ : state) d.runFrame(d.frameIntervalMicros());
+    state.counters["on_screen"] = onScreen;
+    state.counters["rss_MB"] = residentMegabytes();
+    scene.reset();
+    d.reset();
+}
+
+}  // namespace
+
+BENCHMARK(BM_MapRowFrame)->Unit(benchmark::kMillisecond);
 
 namespace {
 

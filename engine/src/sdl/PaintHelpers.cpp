@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "SdlPicture.h"
 #include "eng/Node.h"
 #include "eng/sdl/NineSlice.h"
 #include "eng/texture/TextureCache.h"
@@ -13,15 +14,17 @@ void drawStretched(PaintContext& ctx, const TexturePtr& texture, const Affine& w
                    const std::optional<ui::Insets>& insets, const Tint& tint, float opacity) {
     SDL_Texture* t = ctx.textureOf(texture);
     if (!t) return;
+    SdlPicture* known = pictureOf(*texture);
     const Size picture(static_cast<float>(texture->width()), static_cast<float>(texture->height()));
     if (!insets) {
-        ctx.canvas.drawPicture(t, Rect(0, 0, picture.width, picture.height), world, target, tint, opacity);
+        ctx.canvas.drawPicture(t, Rect(0, 0, picture.width, picture.height), world, target, tint, opacity,
+                               known);
         return;
     }
     const SliceBorders borders{insets->left, insets->top, insets->right, insets->bottom};
     const Affine shifted = world * Affine::translation(target.minX(), target.minY());
     for (const SlicePiece& p : nineSlice(picture, borders, target.size))
-        ctx.canvas.drawPicture(t, p.source, shifted, p.target, tint, opacity);
+        ctx.canvas.drawPicture(t, p.source, shifted, p.target, tint, opacity, known);
 }
 
 void drawStretched(PaintContext& ctx, const std::string& image, const Affine& world, const Rect& target,

@@ -3,6 +3,7 @@
 #include "NodePainters.h"
 #include "SdlPicture.h"
 #include "eng/Node.h"
+#include "eng/particles/ParticleSystem.h"
 
 namespace eng::sdl {
 
@@ -21,7 +22,8 @@ void walk(Node& n, PaintContext& ctx, const Affine& parentToWorld, float parentO
     const auto& kids = n.getChildren();
     std::size_t i = 0;
     for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) walk(*kids[i], ctx, world, opacity);
-    paintNode(n, ctx, world, opacity);
+    // Nothing shows at no opacity; emitters still move on, or they restart.
+    if (opacity > 0 || dynamic_cast<ParticleSystem*>(&n)) paintNode(n, ctx, world, opacity);
     const bool clipped = clipsChildren(n);
     if (clipped) ctx.canvas.pushClip(world, contentRect(n));
     for (; i < kids.size(); ++i) walk(*kids[i], ctx, world, opacity);

@@ -5,13 +5,11 @@
 
 namespace eng::sdl {
 
-namespace {
+namespace {}  // namespace
 
 Uint8 alphaOf(float opacity) {
     return static_cast<Uint8>(std::lround(std::clamp(opacity, 0.0f, 1.0f) * 255.0f));
 }
-
-}  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const Size& design) : renderer_(renderer), design_(design) {}
 
@@ -34,13 +32,19 @@ Vec2 SdlCanvas::toPixels(const Affine& world, const Vec2& local) const {
 }
 
 void SdlCanvas::drawPicture(SDL_Texture* texture, const Rect& source, const Affine& world, const Rect& target,
-                            const Tint& tint, float opacity) {
+                            const Tint& tint, float opacity, SdlPicture* picture) {
     if (!texture || opacity <= 0 || target.size.width == 0 || target.size.height == 0) return;
     // Corners in the picture's order: top left, top right, bottom right, bottom left.
     const Vec2 p[4] = {
         toPixels(world, {target.minX(), target.maxY()}), toPixels(world, {target.maxX(), target.maxY()}),
         toPixels(world, {target.maxX(), target.minY()}), toPixels(world, {target.minX(), target.minY()})};
-    if (copyAligned(texture, source, p, tint, opacity)) return;
+    if (copyAligned(texture, picture, source, p, tint, opacity)) return;
+    const float x0 = std::min({p[0].x, p[1].x, p[2].x, p[3].x}),
+                x1 = std::max({p[0].x, p[1].x, p[2].x, p[3].x});
+    const float y0 = std::min({p[0].y, p[1].y, p[2].y, p[3].y}),
+                y1 = std::max({p[0].y, p[1].y, p[2].y, p[3].y});
+    // Triangles are cut at whole pixels; two pixels of margin cover the rounding.
+    if (outsideOutput(x0, y0, x1, y1, 2)) return;
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     if (tw <= 0 || th <= 0) return;
@@ -55,30 +59,8 @@ void SdlCanvas::drawPicture(SDL_Texture* texture, const Rect& source, const Affi
     SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
 }
 
-bool SdlCanvas::copyAligned(SDL_Texture* texture, const Rect& source, const Vec2 (&p)[4], const Tint& tint,
-                            float opacity) {
-    // A picture that is only moved, scaled or mirrored is a plain copy, far
-    // cheaper than triangles in the software renderer. Turned ones take the
-    // triangles, which land exactly where hit tests say.
-    const Vec2 ex = p[1] - p[0], ey = p[3] - p[0];
-    const float w = std::fabs(ex.x), h = std::fabs(ey.y);
-    if (std::fabs(ex.y) > 1e-3f || std::fabs(ey.x) > 1e-3f) return false;
-    if (w < 1e-3f || h < 1e-3f) return true;  // nothing to see
-    const SDL_FRect dst{std::min(p[0].x, p[1].x), std::min(p[0].y, p[3].y), w, h};
-    const SDL_Rect src{
-        static_cast<int>(std::lround(source.minX())), static_cast<int>(std::lround(source.minY())),
-        static_cast<int>(std::lround(source.size.width)), static_cast<int>(std::lround(source.size.height))};
-    if (src.w <= 0 || src.h <= 0) return true;
-    int flip = SDL_FLIP_NONE;
-    if (ex.x < 0) flip |= SDL_FLIP_HORIZONTAL;
-    if (ey.y < 0) flip |= SDL_FLIP_VERTICAL;
-    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture, alphaOf(opacity));
-    if (flip == SDL_FLIP_NONE)
-        SDL_RenderCopyF(renderer_, texture, &src, &dst);
-    else
-        SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    return true;
+bool SdlCanvas::outsideOutput(float x0, float y0, float x1, float y1, float margin) const {
+    return x1 <= -margin || y1 <= -margin || x0 >= output_.width + margin || y0 >= output_.height + margin;
 }
 
 void SdlCanvas::fillRect(const Affine& world, const Rect& target, const Tint& color, float opacity) {

@@ -8,9 +8,15 @@
 
 namespace eng::sdl {
 
+class SdlPicture;
+
 struct Tint {
     Uint8 r = 255, g = 255, b = 255;
+    bool white() const { return r == 255 && g == 255 && b == 255; }
 };
+
+// An opacity (0 to 1) as an SDL alpha.
+Uint8 alphaOf(float opacity);
 
 // Draws in node space: every call takes the node's world transform (design
 // space, y up) and maps it to the pixels of the renderer's output, each axis
@@ -29,9 +35,11 @@ class SdlCanvas : public Renderer {
     void beginFrame();
     Size outputSize() const { return output_; }
 
-    // `source` in picture pixels (y down); `target` in node space.
+    // `source` in picture pixels (y down); `target` in node space. With the
+    // texture's picture, opaque and mirrored copies take cheaper ways that
+    // give the same pixels. Pictures wholly outside the output cost nothing.
     void drawPicture(SDL_Texture* texture, const Rect& source, const Affine& world, const Rect& target,
-                     const Tint& tint, float opacity);
+                     const Tint& tint, float opacity, SdlPicture* picture = nullptr);
     void fillRect(const Affine& world, const Rect& target, const Tint& color, float opacity);
     // Children drawn until popClip are cut at this rectangle (its on-screen
     // bounds), inside any clip already in force.
@@ -44,8 +52,11 @@ class SdlCanvas : public Renderer {
     Vec2 toPixels(const Affine& world, const Vec2& local) const;
 
   private:
-    bool copyAligned(SDL_Texture* texture, const Rect& source, const Vec2 (&corners)[4], const Tint& tint,
-                     float opacity);
+    bool copyAligned(SDL_Texture* texture, SdlPicture* picture, const Rect& source, const Vec2 (&corners)[4],
+                     const Tint& tint, float opacity);
+    void copy(SDL_Texture* texture, SdlPicture* picture, const SDL_Rect& src, const SDL_FRect& dst, int flip,
+              const Tint& tint, Uint8 alpha);
+    bool outsideOutput(float x0, float y0, float x1, float y1, float margin) const;
     void applyClip();
 
     SDL_Renderer* renderer_;

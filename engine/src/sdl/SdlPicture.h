@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@ namespace eng::sdl {
 // the pixels are then let go, so a picture costs its memory once.
 class SdlPicture {
   public:
-    explicit SdlPicture(SurfacePtr pixels) : pixels_(std::move(pixels)) {}
+    explicit SdlPicture(SurfacePtr pixels);
     ~SdlPicture();
     SdlPicture(const SdlPicture&) = delete;
     SdlPicture& operator=(const SdlPicture&) = delete;
@@ -25,9 +26,23 @@ class SdlPicture {
     // itself when it goes, so a dead one must not be freed again.
     SDL_Texture* textureFor(SDL_Renderer* renderer, const std::shared_ptr<void>& life);
 
+    // True when no pixel is see-through at all, so a copy at full opacity
+    // needs no blending.
+    bool opaque() const { return opaque_; }
+
+    // The texture mirrored by `flip` (SDL_RendererFlip bits), made at its
+    // first use; null where the renderer cannot hand its pixels back (only
+    // the software renderer can, and only it gains from a mirrored copy).
+    SDL_Texture* mirrored(int flip);
+
   private:
+    void dropTextures();
+
     SurfacePtr pixels_;
+    bool opaque_ = false;
+    bool readable_ = false;  // the texture's pixels can be read back
     SDL_Texture* texture_ = nullptr;
+    std::array<SDL_Texture*, 3> mirrored_{};  // horizontal, vertical, both
     SDL_Renderer* renderer_ = nullptr;
     std::weak_ptr<void> life_;
 };
