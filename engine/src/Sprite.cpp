@@ -36,7 +36,7 @@ void Sprite::setTexture(const std::string& file) {
 void Sprite::setTexture(const TexturePtr& texture) {
     texture_ = texture;
     file_ = texture ? texture->name() : std::string();
-    setContentSize(texture ? Size(float(texture->width()), float(texture->height())) : Size());
+    setContentSize(textureSize(texture));
 }
 
 }  // namespace eng

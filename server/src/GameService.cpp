@@ -82,22 +82,19 @@ ServiceReply GameService::createAccount(const FormFields& fields) {
     if (!isAcceptableCredential(account)) return reply(kStateRefused, messages::kBadAccount);
     if (!isAcceptableCredential(password)) return reply(kStateRefused, messages::kBadPassword);
 
-    if (database_.find(account)) {
-        // Same player trying again after a first save that never arrived.
-        auto stored = login(account, password);
-        if (stored && !stored->hasRecord) return reply(kStateOk, messages::kCreated);
-        return reply(kStateRefused, messages::kAccountTaken);
+    if (!database_.find(account)) {
+        const std::string hashed = hasher_.hash(password);
+        if (hashed.empty()) return reply(kStateRefused, messages::kServerBusy);
+        if (database_.insert(account, hashed, valueOr(fields, "client"), valueOr(fields, "type"))) {
+            verified_.remember(account, password);
+            return reply(kStateOk, messages::kCreated);
+        }
+        // Lost a race with another create of the same name: answered as taken below.
     }
-    const std::string hashed = hasher_.hash(password);
-    if (hashed.empty()) return reply(kStateRefused, messages::kServerBusy);
-    if (!database_.insert(account, hashed, valueOr(fields, "client"), valueOr(fields, "type"))) {
-        // Lost a race with another create of the same name.
-        auto stored = login(account, password);
-        if (stored && !stored->hasRecord) return reply(kStateOk, messages::kCreated);
-        return reply(kStateRefused, messages::kAccountTaken);
-    }
-    verified_.remember(account, password);
-    return reply(kStateOk, messages::kCreated);
+    // Same player trying again after a first save that never arrived.
+    auto stored = login(account, password);
+    if (stored && !stored->hasRecord) return reply(kStateOk, messages::kCreated);
+    return reply(kStateRefused, messages::kAccountTaken);
 }
 
 ServiceReply GameService::saveRecord(const FormFields& fields) {

@@ -97,6 +97,8 @@ TEST_F(LayoutFixture, BadFilesNameTheProblemAndThePath) {
          "a/b: key \"image\" is not allowed on Text"},
         {wrap(R"({"type": "Node", "children": [{"type": "Panel"}, {"type": "Text", "text": 3}]})"),
          "root/#1: \"text\" must be text"},
+        {wrap(R"({"type": "ListView", "backgroundColor": [0, 0, 0]})"),
+         "key \"backgroundColor\" is not allowed on ListView"},
         {wrap(R"({"type": "Panel", "opacity": 300})"), "\"opacity\" is out of range"},
         {wrap(R"({"type": "Panel", "backgroundColor": [0, 0, 256]})"), "\"backgroundColor\" is out of range"},
         {wrap(R"({"type": "Panel", "size": [-1, 10]})"), "\"size\" is out of range"},

@@ -7,10 +7,9 @@
 #include <optional>
 #include <thread>
 
-#include "GameServer.h"
 #include "LoopbackPeer.h"
 #include "RecordText.h"
-#include "TempFolder.h"
+#include "ServerFixture.h"
 #include "eng/json/JsonDocument.h"
 #include "eng/net/CurlHttpClient.h"
 
@@ -152,12 +151,7 @@ TEST(CurlHttpClient, HandlersMaySendTheNextRequest) {
 
 TEST(CurlHttpClient, TalksToTheGameServer) {
     TempFolder folder;
-    vorna::server::ServerConfig config;
-    config.port = 0;
-    config.databasePath = folder.file("server.db");
-    config.logRequests = false;
-    config.hashCost = vorna::server::HashCost::minimum();
-    vorna::server::GameServer server(config);
+    vorna::server::GameServer server(testServerConfig(folder.file("server.db")));
     ASSERT_TRUE(server.bind());
     server.start();
     const std::string base = "http://127.0.0.1:" + std::to_string(server.port());

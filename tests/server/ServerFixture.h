@@ -18,6 +18,16 @@ struct Answer {
     std::string message() const { return json.text("message").value_or("<none>"); }
 };
 
+// A server for tests: a free loopback port, no request log, the cheapest hash.
+inline vorna::server::ServerConfig testServerConfig(const std::string& databasePath) {
+    vorna::server::ServerConfig config;
+    config.port = 0;
+    config.databasePath = databasePath;
+    config.logRequests = false;
+    config.hashCost = vorna::server::HashCost::minimum();
+    return config;
+}
+
 // A real server on a free loopback port with its SQLite file in a fresh
 // folder; restart() keeps the file.
 class ServerFixture : public ::testing::Test {
@@ -26,12 +36,7 @@ class ServerFixture : public ::testing::Test {
     void TearDown() override { server_.reset(); }
 
     void startServer() {
-        vorna::server::ServerConfig config;
-        config.port = 0;
-        config.databasePath = folder_.file("server.db");
-        config.logRequests = false;
-        config.hashCost = vorna::server::HashCost::minimum();
-        server_ = std::make_unique<vorna::server::GameServer>(config);
+        server_ = std::make_unique<vorna::server::GameServer>(testServerConfig(folder_.file("server.db")));
         ASSERT_TRUE(server_->bind());
         server_->start();
     }

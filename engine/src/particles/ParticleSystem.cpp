@@ -17,7 +17,7 @@ void ParticleSystem::setParams(const ParticleParams& params) {
 
 void ParticleSystem::setTexture(const std::string& name) {
     params_.texture = name;
-    texture_ = name.empty() ? nullptr : TextureCache::shared().get(name);
+    texture_ = TextureCache::shared().get(name);
 }
 
 }  // namespace eng

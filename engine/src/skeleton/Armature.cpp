@@ -7,12 +7,11 @@ namespace eng {
 
 Ptr<Armature> Armature::create(const std::string& name) {
     auto armature = eng::create<Armature>();
-    if (armature) armature->setData(name, ArmatureDataManager::shared().find(name));
+    if (armature) armature->setData(ArmatureDataManager::shared().find(name));
     return armature;
 }
 
-void Armature::setData(const std::string& name, std::shared_ptr<const ArmatureData> data) {
-    name_ = name;
+void Armature::setData(std::shared_ptr<const ArmatureData> data) {
     data_ = std::move(data);
     const Rect box = skeletonBounds();
     setContentOrigin(box.origin);

@@ -23,9 +23,9 @@ void readBounds(const XMLElement& e, SkeletonData& s, bool& seen) {
     if (s.bounds.width < 0 || s.bounds.height < 0) fail(e, "\"width\" and \"height\" must be 0 or more");
 }
 
-BoneTransform readTransform(const XMLElement& e, float defaultXY) {
-    return {number(e, "x", defaultXY), number(e, "y", defaultXY), number(e, "rotation", 0),
-            number(e, "scaleX", 1), number(e, "scaleY", 1)};
+BoneTransform readTransform(const XMLElement& e) {
+    return {number(e, "x", 0), number(e, "y", 0), number(e, "rotation", 0), number(e, "scaleX", 1),
+            number(e, "scaleY", 1)};
 }
 
 void readBone(const XMLElement& e, SkeletonData& s) {
@@ -36,7 +36,7 @@ void readBone(const XMLElement& e, SkeletonData& s) {
         b.parent = s.findBone(parent);
         if (b.parent < 0) fail(e, std::string("parent \"") + parent + "\" is not a bone declared before it");
     }
-    b.setup = readTransform(e, 0);
+    b.setup = readTransform(e);
     s.bones.push_back(b);
 }
 
@@ -66,7 +66,7 @@ BoneTrack readTrack(const XMLElement& e, const SkeletonData& s, const AnimationD
         key.time = requiredNumber(*k, "time");
         if (key.time < 0) fail(*k, "\"time\" must be 0 or more");
         if (!t.keys.empty() && key.time <= t.keys.back().time) fail(*k, "key times must rise");
-        key.change = readTransform(*k, 0);
+        key.change = readTransform(*k);
         t.keys.push_back(key);
     }
     if (t.keys.empty()) fail(e, "a track needs at least one <key>");

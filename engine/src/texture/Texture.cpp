@@ -4,6 +4,10 @@
 
 namespace eng {
 
+Size textureSize(const TexturePtr& texture) {
+    return texture ? Size(float(texture->width()), float(texture->height())) : Size();
+}
+
 TexturePtr decodePngHeaderOnly(const std::string& name, const std::vector<std::uint8_t>& bytes) {
     auto size = readPngSize(bytes);
     if (!size) return nullptr;

@@ -62,6 +62,7 @@ TexturePtr TextureCache::keep(const std::string& name, const TexturePtr& texture
 }
 
 TexturePtr TextureCache::get(const std::string& name) {
+    if (name.empty()) return nullptr;  // "no picture", not a file to look for
     if (auto found = find(name)) return found;
     return keep(name, readAndDecode(name));
 }

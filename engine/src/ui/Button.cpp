@@ -27,8 +27,7 @@ void Button::loadTextures(const std::string& normal, const std::string& pressed,
 void Button::loadTextureNormal(const std::string& name) {
     normal_ = name;
     if (ownSize_ || name.empty()) return;
-    if (auto texture = TextureCache::shared().get(name))
-        Node::setContentSize(Size(float(texture->width()), float(texture->height())));
+    if (auto texture = TextureCache::shared().get(name)) Node::setContentSize(textureSize(texture));
 }
 
 void Button::setContentSize(const Size& size) {

@@ -12,9 +12,9 @@ Ptr<ImageView> ImageView::create(const std::string& image) {
 
 void ImageView::loadTexture(const std::string& name) {
     image_ = name;
-    texture_ = name.empty() ? nullptr : TextureCache::shared().get(name);
+    texture_ = TextureCache::shared().get(name);
     if (ownSize_) return;
-    Node::setContentSize(texture_ ? Size(float(texture_->width()), float(texture_->height())) : Size());
+    Node::setContentSize(textureSize(texture_));
 }
 
 void ImageView::setContentSize(const Size& size) {

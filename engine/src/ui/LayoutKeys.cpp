@@ -17,9 +17,8 @@ const std::map<WidgetType, std::set<std::string>> kByType{
     {WidgetType::Text, {"text", "fontSize", "color", "hAlign", "vAlign"}},
     {WidgetType::TextField, {"text", "fontSize", "color", "placeholder", "passwordMode", "maxLength"}},
     {WidgetType::ImageView, {"image", "capInsets"}},
-    {WidgetType::ListView,
-     {"backgroundColor", "backgroundOpacity", "image", "capInsets", "clipping", "itemsMargin"}},
-    {WidgetType::PageView, {"backgroundColor", "backgroundOpacity", "clipping"}},
+    {WidgetType::ListView, {"clipping", "itemsMargin"}},
+    {WidgetType::PageView, {"clipping"}},
     {WidgetType::LoadingBar, {"image", "percent", "direction"}},
     {WidgetType::Slider, {"image", "imageProgress", "imageThumb", "minimum", "maximum", "value"}},
 };

@@ -16,6 +16,15 @@ using nlohmann::json;
 constexpr const char* kFormat = "vorna-layout";
 constexpr int kVersion = 1;
 
+// How error messages name a node in its path: its name, or the given label
+// when it has none.
+std::string nodeLabel(const json& node, std::string unnamed) {
+    if (!node.is_object()) return unnamed;
+    auto name = node.find("name");
+    if (name == node.end() || !name->is_string() || name->get<std::string>().empty()) return unnamed;
+    return name->get<std::string>();
+}
+
 // Reads one node object, reporting problems with the file and node path.
 class NodeReader {
   public:
@@ -233,12 +242,7 @@ class NodeReader {
         if (!children->is_array()) fail("\"children\" must be an array");
         for (std::size_t i = 0; i < children->size(); ++i) {
             const json& child = (*children)[i];
-            std::string label = "#" + std::to_string(i);
-            if (child.is_object()) {
-                auto name = child.find("name");
-                if (name != child.end() && name->is_string() && !name->get<std::string>().empty())
-                    label = name->get<std::string>();
-            }
+            const std::string label = nodeLabel(child, "#" + std::to_string(i));
             d.children.push_back(NodeReader(child, path_ + "/" + label, file_).read());
         }
     }
@@ -273,11 +277,7 @@ LayoutDesc parseLayout(const std::string& jsonText, const std::string& fileName)
     for (auto it = doc.begin(); it != doc.end(); ++it)
         if (it.key() != "format" && it.key() != "version" && it.key() != "root")
             throw LayoutError(fileName + ": unknown key \"" + it.key() + "\"");
-    std::string rootLabel = "root";
-    if (root->is_object() && root->contains("name") && (*root)["name"].is_string() &&
-        !(*root)["name"].get<std::string>().empty())
-        rootLabel = (*root)["name"].get<std::string>();
-    return NodeReader(*root, rootLabel, fileName).read();
+    return NodeReader(*root, nodeLabel(*root, "root"), fileName).read();
 }
 
 LayoutDesc loadLayoutDesc(const std::string& layoutName) {

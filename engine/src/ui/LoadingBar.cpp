@@ -19,7 +19,7 @@ void LoadingBar::setPercent(float percent) {
 
 void LoadingBar::loadTexture(const std::string& name) {
     image_ = name;
-    texture_ = name.empty() ? nullptr : TextureCache::shared().get(name);
+    texture_ = TextureCache::shared().get(name);
 }
 
 }  // namespace eng::ui

@@ -13,8 +13,7 @@ Ptr<MenuItemImage> MenuItemImage::create(const std::string& normal, const std::s
     item->pressed_ = pressed;
     item->callback_ = std::move(callback);
     item->texture_ = TextureCache::shared().get(normal);
-    if (item->texture_)
-        item->setContentSize(Size(float(item->texture_->width()), float(item->texture_->height())));
+    item->setContentSize(textureSize(item->texture_));
     // Items are placed by their centre.
     item->setAnchorPoint(Vec2(0.5f, 0.5f));
     return item;

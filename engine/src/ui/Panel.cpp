@@ -12,7 +12,7 @@ void Panel::setBackgroundOpacity(int opacity) {
 
 void Panel::setBackgroundImage(const std::string& name) {
     backgroundImage_ = name;
-    backgroundTexture_ = name.empty() ? nullptr : TextureCache::shared().get(name);
+    backgroundTexture_ = TextureCache::shared().get(name);
 }
 
 void Panel::removeBackgroundImage() {

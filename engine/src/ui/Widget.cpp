@@ -68,7 +68,6 @@ bool Widget::onTouchBegan(const Touch& touch) {
     auto alive = keepAlive(this);
     pressed_ = true;
     takenOver_ = false;
-    touchBegan_ = touchNow_ = touch.location;
     setHighlighted(true);
     report(TouchEventType::Began);
     handUp(TouchEventType::Began, touch);
@@ -77,7 +76,6 @@ bool Widget::onTouchBegan(const Touch& touch) {
 
 void Widget::onTouchMoved(const Touch& touch) {
     auto alive = keepAlive(this);
-    touchNow_ = touch.location;
     if (pressed_ && !takenOver_) setHighlighted(hitsAt(touch.location));
     report(TouchEventType::Moved);
     handUp(TouchEventType::Moved, touch);
@@ -85,7 +83,6 @@ void Widget::onTouchMoved(const Touch& touch) {
 
 void Widget::onTouchEnded(const Touch& touch) {
     auto alive = keepAlive(this);
-    touchNow_ = touch.location;
     // Parents hear of the release first, so a list knows whether it scrolled
     // before the row decides between ended and canceled.
     handUp(TouchEventType::Ended, touch);
@@ -103,7 +100,6 @@ void Widget::onTouchEnded(const Touch& touch) {
 
 void Widget::onTouchCancelled(const Touch& touch) {
     auto alive = keepAlive(this);
-    touchNow_ = touch.location;
     handUp(TouchEventType::Canceled, touch);
     pressed_ = false;
     takenOver_ = false;

@@ -24,8 +24,6 @@ class JsonDocument {
     // A member that is a text, escapes decoded to UTF-8; nothing otherwise.
     std::optional<std::string> text(const std::string& key) const;
 
-    const nlohmann::json& value() const { return value_; }
-
   private:
     const nlohmann::json* member(const std::string& key) const;
 

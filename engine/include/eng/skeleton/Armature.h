@@ -20,7 +20,6 @@ class Armature : public Node {
     // box, and playing does nothing.
     static Ptr<Armature> create(const std::string& name);
 
-    const std::string& dataName() const { return name_; }
     bool hasData() const { return data_ != nullptr; }
     const std::shared_ptr<const ArmatureData>& data() const { return data_; }
 
@@ -44,9 +43,8 @@ class Armature : public Node {
     void onEnter() override;
 
   private:
-    void setData(const std::string& name, std::shared_ptr<const ArmatureData> data);
+    void setData(std::shared_ptr<const ArmatureData> data);
 
-    std::string name_;
     std::shared_ptr<const ArmatureData> data_;
     const AnimationData* animation_ = nullptr;
     std::string current_;

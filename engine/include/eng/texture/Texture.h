@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "eng/Geometry.h"
+
 namespace eng {
 
 // A picture known by its asset name. Headless runs only know its size; a
@@ -30,6 +32,9 @@ class Texture {
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
+
+// The picture's size in pixels; 0 x 0 for no texture.
+Size textureSize(const TexturePtr& texture);
 
 // Turns a picture file's bytes into a texture; null when the bytes are not a
 // picture it can read. Runs on the cache's loader thread, so it must not touch

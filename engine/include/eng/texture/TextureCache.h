@@ -34,8 +34,8 @@ class TextureCache {
     // The game's one cache.
     static TextureCache& shared();
 
-    // The cached texture, or loads it now; null when the file is missing or
-    // not a picture.
+    // The cached texture, or loads it now; null for an empty name and when
+    // the file is missing or not a picture.
     TexturePtr get(const std::string& name);
     // Only what is cached already.
     TexturePtr find(const std::string& name) const;

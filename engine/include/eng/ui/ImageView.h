@@ -24,7 +24,6 @@ class ImageView : public Widget {
     const std::optional<Insets>& capInsets() const { return capInsets_; }
 
     void setContentSize(const Size& size) override;
-    bool hasOwnSize() const { return ownSize_; }
 
   private:
     std::string image_;

@@ -47,12 +47,9 @@ class ListView : public Widget {
     float scrollOffset() const { return scroll_; }
     float maxScroll() const;
     void setScrollOffset(float offset);
-    void jumpToTop() { setScrollOffset(0); }
     void jumpToBottom() { setScrollOffset(maxScroll()); }
 
     void setContentSize(const Size& size) override;
-    // Lays the rows out again, after a row changed its size.
-    void doLayout() { layoutRows(); }
 
     // A drag longer than this (design pixels) scrolls rather than selects.
     static constexpr float kScrollThreshold = 10;

@@ -21,10 +21,8 @@ class MenuItemImage : public Node {
     const std::string& pressedImage() const { return pressed_; }
     // The picture shown now: pressed while a touch holds the item.
     const std::string& currentImage() const { return selected_ && !pressed_.empty() ? pressed_ : normal_; }
-    bool isSelected() const { return selected_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
-    void setCallback(Callback callback) { callback_ = std::move(callback); }
 
   private:
     friend class Menu;

@@ -27,7 +27,6 @@ class PageView : public Widget {
     void removeAllPages();
     // Null when there is no page at that index.
     Widget* getPage(int index) const;
-    const std::vector<Ptr<Widget>>& getPages() const { return pages_; }
     int pageCount() const { return int(pages_.size()); }
 
     // An index outside the pages does nothing.

@@ -19,7 +19,6 @@ class Panel : public Widget {
     WidgetType widgetType() const override { return kType; }
 
     void setBackgroundColor(const Rgb& color) { backgroundColor_ = color; }
-    void removeBackgroundColor() { backgroundColor_.reset(); }
     const std::optional<Rgb>& backgroundColor() const { return backgroundColor_; }
     void setBackgroundOpacity(int opacity);
     int backgroundOpacity() const { return backgroundOpacity_; }

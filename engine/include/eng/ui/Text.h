@@ -26,7 +26,6 @@ class Text : public Widget {
     void setFontSize(float size) { fontSize_ = size; }
     float fontSize() const { return fontSize_; }
     void setTextAreaSize(const Size& size) { setContentSize(size); }
-    const Size& textAreaSize() const { return getContentSize(); }
     void setHAlign(HAlign align) { hAlign_ = align; }
     HAlign hAlign() const { return hAlign_; }
     void setVAlign(VAlign align) { vAlign_ = align; }

@@ -52,17 +52,12 @@ class Widget : public Node {
     // Replaces the handler of this widget's touch events.
     void addTouchEventListener(TouchCallback callback) { touchCallback_ = std::move(callback); }
 
-    // Where the current or last touch began and where it is now.
-    const Vec2& touchBeganPosition() const { return touchBegan_; }
-    const Vec2& touchPosition() const { return touchNow_; }
-
     // The layout file this widget is the root of (for error messages).
     const std::string& layoutFile() const { return layoutFile_; }
     void setLayoutFile(const std::string& file) { layoutFile_ = file; }
 
     // A scrolling parent took the touch over: the release reports canceled.
     void cancelPress();
-    bool isPressed() const { return pressed_; }
 
     // Inside the widget and inside every clipping ancestor.
     bool hitsAt(const Vec2& world) const;
@@ -86,8 +81,6 @@ class Widget : public Node {
     TouchListenerPtr listener_;
     TouchCallback touchCallback_;
     std::string layoutFile_;
-    Vec2 touchBegan_;
-    Vec2 touchNow_;
     bool touchEnabled_ = false;
     bool enabled_ = true;
     bool bright_ = true;
