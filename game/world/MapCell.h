@@ -1,7 +1,6 @@
 #pragma once
 
-#include "world/MapObjectCode.h"
-#include "world/MapTileCode.h"
+#include "world/MapFactory.h"
 
 // The map rows are written as lists of cells so that each column reads as
 // "what it looks like" plus "what it is"; MapFactory turns them into the two
@@ -35,8 +34,7 @@ constexpr MapCell P(int picture, int offset = 0) {
     return MapCell{MapTileCode::pictureCode(picture, offset), MapObjectCode::kNothing, true};
 }
 
-// The two zero codes of the end mark need room inside the 128 columns.
-constexpr int kMapRowColumns = 128;
+// The two zero codes of the end mark need room inside the row.
 constexpr int kMaxMapColumns = kMapRowColumns - 2;
 
 struct MapLayout {

@@ -2,7 +2,11 @@
 
 #include <array>
 
-#include "world/MapCell.h"
+#include "world/MapObjectCode.h"
+#include "world/MapTileCode.h"
+
+// Columns of every tile and object row; the row lookups never read past them.
+constexpr int kMapRowColumns = 128;
 
 // The world's 91 side-scrolling maps as tables compiled into the program.
 // The tile and object rows are writable: the bounty errand puts the roaming

@@ -1,6 +1,7 @@
 // Integrity of the move groups and move rows that the battle's move chooser reads.
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 
 #include "GameTest.h"
@@ -20,20 +21,21 @@ TEST_F(MoveTable, GroupsRiseFromZeroToTheLastMove) {
         EXPECT_LT(VSkillData::MovesSplit[g], VSkillData::MovesSplit[g + 1]) << g;
 }
 
-TEST_F(MoveTable, SkillSplitsNameExistingGroupsOfTheRightKind) {
-    for (const auto& pair : VSkillData::attackMovesSkillSplit) {
+// Every (skill, group) pair names a skill of one of the kinds and an existing group.
+template <size_t N>
+void expectSplitPairs(const int (&pairs)[N][2], std::initializer_list<int> kinds) {
+    for (const auto& pair : pairs) {
         ASSERT_TRUE(VSkillData::IsSkill(pair[0]));
         EXPECT_GE(pair[1], 0);
         EXPECT_LT(pair[1], VSkillData::MoveGroups);
         const int kind = VSkillData::SkillSort[pair[0]];
-        EXPECT_TRUE(kind == VSkillData::KindUnarmed || kind == VSkillData::KindWeapon) << pair[0];
+        EXPECT_NE(std::find(kinds.begin(), kinds.end(), kind), kinds.end()) << "skill " << pair[0];
     }
-    for (const auto& pair : VSkillData::qgMovesSkillSplit) {
-        ASSERT_TRUE(VSkillData::IsSkill(pair[0]));
-        EXPECT_GE(pair[1], 0);
-        EXPECT_LT(pair[1], VSkillData::MoveGroups);
-        EXPECT_EQ(VSkillData::SkillSort[pair[0]], VSkillData::KindLightness) << pair[0];
-    }
+}
+
+TEST_F(MoveTable, SkillSplitsNameExistingGroupsOfTheRightKind) {
+    expectSplitPairs(VSkillData::attackMovesSkillSplit, {VSkillData::KindUnarmed, VSkillData::KindWeapon});
+    expectSplitPairs(VSkillData::qgMovesSkillSplit, {VSkillData::KindLightness});
     EXPECT_EQ(VSkillData::attackMovesSkillSplit[10][0], 30);
     EXPECT_EQ(VSkillData::attackMovesSkillSplit[10][1], 16);
     EXPECT_EQ(VSkillData::qgMovesSkillSplit[7][0], 46);

@@ -19,14 +19,6 @@ namespace {
 
 class PeopleTable : public GameTest {};
 
-int pristineLevel(int npc, int skill) {
-    const int* row = VNPC::NPCSkills[npc];
-    for (int i = 0; i < row[0]; ++i) {
-        if (row[1 + 2 * i] == skill) return row[2 + 2 * i];
-    }
-    return 0;
-}
-
 std::vector<int> prefix(const int* row, int n) {
     return std::vector<int>(row, row + n);
 }
@@ -200,8 +192,8 @@ const Teaches kSectLadders[] = {
 
 TEST_F(PeopleTable, MastersTeachWhatTheNextMasterAsksFor) {
     for (const Teaches& t : kSectLadders) {
-        const int reached =
-            pristineLevel(t.master, t.skill) + (t.base < 0 ? 0 : pristineLevel(t.master, t.base) / 2);
+        const int reached = VNPCData::GetNPCSkillLevel(t.master, t.skill) +
+                            (t.base < 0 ? 0 : VNPCData::GetNPCSkillLevel(t.master, t.base) / 2);
         EXPECT_GE(reached, t.bar) << t.master << " skill " << t.skill;
     }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "GameTest.h"
@@ -132,7 +134,6 @@ TEST_F(MapFactoryTest, RoomsAreExactlyTheIndoorMaps) {
         const bool room = std::find(rooms.begin(), rooms.end(), map) != rooms.end();
         EXPECT_EQ(MapFactory::isRoom(map), room ? 1 : 0) << "map " << map;
     }
-    EXPECT_EQ(MapFactory::isRoom(0), 0);
 }
 
 TEST_F(MapFactoryTest, BackgroundsFollowTheirAreas) {
@@ -149,6 +150,18 @@ TEST_F(MapFactoryTest, BackgroundsFollowTheirAreas) {
         }
     }
     for (int map = 91; map < 128; ++map) EXPECT_EQ(MapFactory::backGrounds[map], 0) << "map " << map;
+}
+
+// The map's (tile, object) columns, followed by the two-zero end mark.
+void expectRow(int map, const std::vector<std::pair<int, int>>& cells) {
+    const int* tiles = MapFactory::getMapTile(map);
+    const int* objects = MapFactory::getMapObject(map);
+    for (size_t c = 0; c < cells.size(); ++c) {
+        EXPECT_EQ(tiles[c], cells[c].first) << "map " << map << " column " << c;
+        EXPECT_EQ(objects[c], cells[c].second) << "map " << map << " column " << c;
+    }
+    EXPECT_EQ(tiles[cells.size()], 0) << "map " << map;
+    EXPECT_EQ(tiles[cells.size() + 1], 0) << "map " << map;
 }
 
 TEST_F(MapFactoryTest, StartingTownAndFirstRoomAreAsDrawn) {
@@ -193,17 +206,8 @@ TEST_F(MapFactoryTest, StartingTownAndFirstRoomAreAsDrawn) {
                                                    {MapTileCode::gap(32), 255},  {66, 255},
                                                    {MapTileCode::gap(240), 255}, {0x2093, 156},
                                                    {MapTileCode::gap(240), 255}, {MapTileCode::gap(1), 255}};
-    const std::pair<int, const std::vector<std::pair<int, int>>*> maps[] = {{0, &town}, {1, &room}};
-    for (const auto& [map, cells] : maps) {
-        const int* tiles = MapFactory::getMapTile(map);
-        const int* objects = MapFactory::getMapObject(map);
-        for (size_t c = 0; c < cells->size(); ++c) {
-            EXPECT_EQ(tiles[c], (*cells)[c].first) << "map " << map << " column " << c;
-            EXPECT_EQ(objects[c], (*cells)[c].second) << "map " << map << " column " << c;
-        }
-        EXPECT_EQ(tiles[cells->size()], 0);
-        EXPECT_EQ(tiles[cells->size() + 1], 0);
-    }
+    expectRow(0, town);
+    expectRow(1, room);
 }
 
 TEST_F(MapFactoryTest, ResetPutsAWrittenCellBack) {

@@ -24,9 +24,6 @@ std::set<int> blockingPeople() {
     return people;
 }
 
-// The maze guardian is met on the hidden path, never on a map.
-constexpr int kMazeGuardian = 147;
-
 TEST_F(WorldPeopleTest, ObjectTotalsPerKind) {
     std::map<MapObjectKind, int> counts;
     int gapsWithObjects = 0;
@@ -64,7 +61,7 @@ TEST_F(WorldPeopleTest, EveryoneStandsOnceAndTheBlockersBlock) {
         EXPECT_TRUE(fresh) << at(c) << ": person " << person << " also stands at " << at(it->second);
     }
     for (int person = 0; person <= 178; ++person) {
-        const bool expected = person != kMazeGuardian && (person <= 157 || blockers.count(person));
+        const bool expected = person != world::kMazeGuardian && (person <= 157 || blockers.count(person));
         EXPECT_EQ(seen.count(person) == 1, expected) << "person " << person << " " << VNPC::NPCNames[person];
     }
 }

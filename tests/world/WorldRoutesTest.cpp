@@ -95,10 +95,9 @@ TEST_F(WorldRoutesTest, EveryMapIsReachableFromTheStartAndLeadsBack) {
 // first passing the swordsmith's exam or the hidden path.
 TEST_F(WorldRoutesTest, ErrandTargetsLiveWithinWalkingReach) {
     const std::set<int> onFoot = reachable(0, routes(false));
-    constexpr int kMazeGuardian = 147;  // met on the hidden path itself
     for (int person = 0; person < VLevel::NPCLevelCount; ++person) {
-        const bool named = VLevel::NPCLevels[person] != 255 || person < 146;
-        if (!named || person == kMazeGuardian) continue;
+        const bool named = VLevel::NPCLevels[person] != VLevel::Never || person < 146;
+        if (!named || person == world::kMazeGuardian) continue;
         const WorldColumn c = world::findPerson(person);
         EXPECT_TRUE(onFoot.count(c.map)) << at(c) << ": errand target " << person << " out of walking reach";
     }

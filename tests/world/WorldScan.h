@@ -18,6 +18,8 @@ struct WorldColumn {
 namespace world {
 
 constexpr int kMaps = MapFactory::kMapRows;
+// The maze guardian is met on the hidden path, never on a map.
+constexpr int kMazeGuardian = 147;
 
 std::vector<WorldColumn> columnsOf(int map);
 std::vector<WorldColumn> allColumns();

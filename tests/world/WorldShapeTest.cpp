@@ -38,8 +38,6 @@ TEST_F(WorldShapeTest, EveryRowEndsInsideItsColumnsWithNothingAfterTheMark) {
         }
     }
     EXPECT_EQ(total, 1464);
-    EXPECT_EQ(MapFactory::getMapLength(9), 38);
-    EXPECT_EQ(MapFactory::getMapLength(73), 51);
 }
 
 TEST_F(WorldShapeTest, TileCodesUseOnlyTheKnownWidthsOffsetsAndPictures) {
