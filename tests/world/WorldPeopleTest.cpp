@@ -100,10 +100,9 @@ TEST_F(WorldPeopleTest, EventsStandWhereTheirStoriesExpectThem) {
     }
 }
 
-// Where each sect lives.
+// Sect s lives in town s of the town list.
 int sectTown(int sect) {
-    static const int towns[] = {-1, 23, 44, 59, 31, 64, 54, 79, 73};
-    return sect >= 1 && sect <= 8 ? towns[sect] : -1;
+    return sect >= 1 && sect <= 8 ? VLevel::Mapids[sect] : -1;
 }
 
 TEST_F(WorldPeopleTest, MastersLiveWithTheirSectAndShopsInTowns) {
