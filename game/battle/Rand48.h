@@ -15,7 +15,6 @@ class Rand48 {
     std::int32_t Next();
 
     std::uint64_t State() const { return state_; }
-    void SetState(std::uint64_t state) { state_ = state & kMask; }
 
   private:
     static constexpr std::uint64_t kMask = (1ULL << 48) - 1;

@@ -16,6 +16,6 @@ void VBattle::Reset() {
     IsBattleNow = 0;
     std::fill(std::begin(NPCUsedGoods), std::end(NPCUsedGoods), 0);
     std::fill(std::begin(NPCUsedSkills), std::end(NPCUsedSkills), SkillPair{0, 0});
-    Dice.SetState(Rand48::DefaultState);
+    Dice = Rand48{};
     diceSource = nullptr;
 }

@@ -23,8 +23,6 @@ class ErrandRecord {
         for (int i = 0; i < 5; ++i) word(i) = 0;
     }
 
-    int FirstWord() const { return first_; }
-
   private:
     explicit ErrandRecord(int firstWord) : first_(firstWord) {}
     int& word(int i) const { return VCore::RamStory[first_ + i]; }

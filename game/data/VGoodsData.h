@@ -26,6 +26,8 @@ class VGoodsData {
 
     // True for a number that names a row of the table.
     static bool IsGoods(int goods) { return goods >= 0 && goods < Count; }
+    // Column 1 of a wielded goods' row; 0 for no goods (0) or a number outside the table.
+    static int WeaponClass(int goods) { return goods != 0 && IsGoods(goods) ? GoodsProperty[goods][1] : 0; }
 
     // Restores row 77 and its name to their program-start values.
     static void Reset();

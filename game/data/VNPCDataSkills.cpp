@@ -9,19 +9,11 @@
 
 namespace {
 
-// Skills 0..9 are the base skills; the battle loader takes them by number.
-constexpr int kLastBaseSkill = 9;
 constexpr int kParryEntry = VSkillData::KindParry;
 
 // How many pairs a row really holds: a rebuilt row could claim more than fit.
 int pairCount(const int* row) {
     return std::min(row[0], VNPC::MaxSkillPairs);
-}
-
-int weaponClassInHand() {
-    const int weapon = VBattle::NPCUsedGoods[VPlayer::WeaponSlot];
-    if (weapon == 0 || !VGoodsData::IsGoods(weapon)) return 0;
-    return VGoodsData::GoodsProperty[weapon][1];
 }
 
 void placeSkill(const SkillPair& pair, bool armed, int weaponClass) {
@@ -44,12 +36,12 @@ void VNPCData::GetNPCUsedSkills(int npc) {
     if (!VNPC::IsPerson(npc) || NPCSkills[npc][0] < 0) return;
     std::fill(std::begin(VBattle::NPCUsedSkills), std::end(VBattle::NPCUsedSkills), SkillPair::Empty());
     const bool armed = VBattle::NPCUsedGoods[VPlayer::WeaponSlot] != 0;
-    const int weaponClass = weaponClassInHand();
+    const int weaponClass = VGoodsData::WeaponClass(VBattle::NPCUsedGoods[VPlayer::WeaponSlot]);
     const int* row = NPCSkills[npc];
     for (int i = 0; i < pairCount(row); ++i) {
         const SkillPair pair{row[1 + 2 * i], row[2 + 2 * i]};
         // Base skills are loaded apart; numbers past the table have no kind.
-        if (pair.skill <= kLastBaseSkill || !VSkillData::IsSkill(pair.skill)) continue;
+        if (!VSkillData::IsSpecialSkill(pair.skill)) continue;
         placeSkill(pair, armed, weaponClass);
     }
 }

@@ -14,6 +14,11 @@ class VPlayer {
     static constexpr int WeaponSlot = 15;  // the UsedGoods entry of the wielded weapon
     static constexpr int NoSkill = 255;
 
+    // True for an index of Goods, Skills or UsedGoods.
+    static bool IsGoodsSlot(int slot) { return slot >= 0 && slot < GoodsSlots; }
+    static bool IsSkillSlot(int slot) { return slot >= 0 && slot < SkillSlots; }
+    static bool IsBodySlot(int bodySlot) { return bodySlot >= 0 && bodySlot < BodySlots; }
+
     // --- State (new-game values are set by Reset) ---
     static std::string Name;
     static int Sex;  // 0 male, 1 female

@@ -66,9 +66,7 @@ int VPlayer::GetWeapon() {
 }
 
 int VPlayer::GetWeaponClass() {
-    const int weapon = GetWeapon();
-    if (weapon == 0 || !VGoodsData::IsGoods(weapon)) return 0;
-    return VGoodsData::GoodsProperty[weapon][1];
+    return VGoodsData::WeaponClass(GetWeapon());
 }
 
 int VPlayer::GetMaxHP() {
@@ -138,7 +136,7 @@ int VPlayer::GetPracticeBaseSkill(int skill) {
 }
 
 int VPlayer::GetLianGongSpeed(int slot) {
-    const int skill = slot >= 0 && slot < SkillSlots ? Skills[slot].skill : NoSkill;
+    const int skill = IsSkillSlot(slot) ? Skills[slot].skill : NoSkill;
     const int inner = level(UsedSkills[3]);
     const int base = level(GetPracticeBaseSkill(skill));
     return std::clamp((inner + level(0) / 2) / 5 + base / 5, 1, 60);

@@ -2,17 +2,9 @@
 #include "data/VPlayer.h"
 
 namespace {
-bool isSlot(int slot) {
-    return slot >= 0 && slot < VPlayer::GoodsSlots;
-}
-
-bool isBodySlot(int bodySlot) {
-    return bodySlot >= 0 && bodySlot < VPlayer::BodySlots;
-}
-
 // The slot's goods when it is a known goods of that kind; 0 otherwise.
 int goodsOfKind(int slot, int kind) {
-    if (!isSlot(slot)) return 0;
+    if (!VPlayer::IsGoodsSlot(slot)) return 0;
     const int goods = VPlayer::Goods[slot].goods;
     if (!VGoodsData::IsGoods(goods) || VGoodsData::GoodsProperty[goods][0] != kind) return 0;
     return goods;
@@ -46,12 +38,12 @@ void VPlayer::PutDownWeapon() {
 
 void VPlayer::TakeUpEquip(int bodySlot, int slot) {
     const int goods = goodsOfKind(slot, VGoodsData::KindWearable);
-    if (goods == 0 || !isBodySlot(bodySlot)) return;
+    if (goods == 0 || !IsBodySlot(bodySlot)) return;
     PutDownEquip(bodySlot);
     Goods[slot].worn = 1;
     UsedGoods[bodySlot] = goods;
 }
 
 void VPlayer::PutDownEquip(int bodySlot) {
-    if (isBodySlot(bodySlot)) takeOff(bodySlot);
+    if (IsBodySlot(bodySlot)) takeOff(bodySlot);
 }

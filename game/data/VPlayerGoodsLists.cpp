@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 
 #include "data/VGoodsData.h"
 #include "data/VNPC.h"
@@ -6,8 +7,6 @@
 #include "data/VPlayer.h"
 
 namespace {
-constexpr int kListSize = 32;
-
 // The inventory tab a goods is listed under: other goods go with the books.
 int tabOf(int goods) {
     const int kind = VGoodsData::GoodsProperty[goods][0];
@@ -18,14 +17,13 @@ int tabOf(int goods) {
 int VPlayer::SearchGoodsList(int after, int kind) {
     ClearShowList();
     int count = 0;
-    int first = -1;
     for (int slot = std::max(0, after + 1); slot < GoodsSlots; ++slot) {
         const GoodsSlot& s = Goods[slot];
         if (s.goods < 1 || !VGoodsData::IsGoods(s.goods) || tabOf(s.goods) != kind) continue;
-        if (first < 0) first = slot;
         ShowList[count++] = {slot, s.worn};
     }
-    return count == 0 ? 0 : first * 256 + count;
+    // The first listed slot stands in entry 0.
+    return count == 0 ? 0 : ShowList[0].value * 256 + count;
 }
 
 int VPlayer::LoadAllGoods() {
@@ -44,7 +42,7 @@ int VPlayer::LoadAllNPCSellGoods(int npc) {
     const int n = row[0];
     if (n == VNPCData::NoShop || n <= 0) return 0;
     // The row holds at most SellsWords - 1 wares.
-    const int listed = std::min({n, VNPCData::SellsWords - 1, kListSize});
+    const int listed = std::min({n, VNPCData::SellsWords - 1, static_cast<int>(std::size(ShowList))});
     for (int i = 0; i < listed; ++i) ShowList[i] = {row[i + 1], 0};
     return listed;
 }

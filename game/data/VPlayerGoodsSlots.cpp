@@ -8,10 +8,6 @@ namespace {
 // A stack holds at most this many pieces; the next piece starts a new slot.
 constexpr int kStackLimit = 256;
 
-bool isSlot(int slot) {
-    return slot >= 0 && slot < VPlayer::GoodsSlots;
-}
-
 void clearWorn(int goods) {
     std::replace(std::begin(VPlayer::UsedGoods), std::end(VPlayer::UsedGoods), goods, 0);
 }
@@ -45,7 +41,7 @@ int VPlayer::GetGoods(int goods) {
 }
 
 int VPlayer::GiveGoods(int slot, int n) {
-    if (!isSlot(slot)) return 0;
+    if (!IsGoodsSlot(slot)) return 0;
     GoodsSlot& s = Goods[slot];
     if (s.count < n) return 0;
     s.count -= n;
@@ -79,7 +75,7 @@ void VPlayer::LostGoods(int goods, int n) {
 }
 
 void VPlayer::DropGoods(int slot) {
-    if (!isSlot(slot)) return;
+    if (!IsGoodsSlot(slot)) return;
     GoodsSlot& s = Goods[slot];
     if (s.worn == 1 || !VGoodsData::IsGoods(s.goods)) return;
     s = GoodsSlot::Empty();

@@ -8,7 +8,6 @@
 #include "data/VSkillData.h"
 
 namespace {
-constexpr int kLetters = 9;
 // Pills stop working once this many have been taken.
 constexpr int kPillLimit = 10000;
 
@@ -123,7 +122,7 @@ std::string studyBook(const int* row, int gain) {
 
 std::string readBook(const GoodsSlot& s) {
     if (inBattle()) return "你正在战斗呢";
-    const int letters = VPlayer::GetSkillLevel(kLetters);
+    const int letters = VPlayer::GetSkillLevel(VSkillData::Letters);
     if (letters == 0) return "你还是个文盲!";
     const int* row = rowOf(s.goods);
     const int gain = std::max(1, letters / 2);
@@ -133,7 +132,7 @@ std::string readBook(const GoodsSlot& s) {
 }  // namespace
 
 std::string VPlayer::UseGoods(int slot) {
-    if (slot < 0 || slot >= GoodsSlots) return "";
+    if (!IsGoodsSlot(slot)) return "";
     GoodsSlot& s = Goods[slot];
     if (!VGoodsData::IsGoods(s.goods)) return "";
     switch (rowOf(s.goods)[0]) {

@@ -4,12 +4,6 @@
 #include "data/VSkillData.h"
 
 namespace {
-constexpr int kLetters = 9;
-
-bool isSlot(int slot) {
-    return slot >= 0 && slot < VPlayer::SkillSlots;
-}
-
 // The shared tail of a learning or practice step once the need is known:
 // points beyond the need are cut to it first, so the level rises one step later.
 enum class Progress { Continue, CutToNeed, LevelGained };
@@ -32,7 +26,7 @@ Progress settle(int slot) {
 }  // namespace
 
 int VPlayer::LearnSkill(int slot, int teacherLevel) {
-    if (!isSlot(slot)) return -1;
+    if (!IsSkillSlot(slot)) return -1;
     SkillSlot& s = Skills[slot];
     if (s.level >= teacherLevel) return 4;
     if (Exp < 4LL * s.level * s.level) return 1;
@@ -45,7 +39,7 @@ int VPlayer::LearnSkill(int slot, int teacherLevel) {
             break;
     }
     if (SkillPoint < 1) return 2;
-    const bool letters = s.skill == kLetters;
+    const bool letters = s.skill == VSkillData::Letters;
     if (letters && Money <= 0) return 3;
     const int before = s.points;
     s.points += 4;
@@ -57,7 +51,7 @@ int VPlayer::LearnSkill(int slot, int teacherLevel) {
 }
 
 int VPlayer::PracticeSkill(int slot) {
-    if (!isSlot(slot)) return -1;
+    if (!IsSkillSlot(slot)) return -1;
     SkillSlot& s = Skills[slot];
     if (!VSkillData::IsSkill(s.skill)) return -1;
     if (ValueHP != MaxHP) return 5;

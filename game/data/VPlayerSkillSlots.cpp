@@ -35,7 +35,7 @@ int VPlayer::GetNewSkill(int skill) {
 }
 
 void VPlayer::UpdateSkillPoint(int slot) {
-    if (slot < 0 || slot >= SkillSlots) return;
+    if (!IsSkillSlot(slot)) return;
     SkillSlot& s = Skills[slot];
     // A loaded record can hold a comprehension of 0 or less.
     const int comprehension = std::max(1, GetWUXING());

@@ -5,15 +5,13 @@
 #include "data/VSkillData.h"
 
 namespace {
-constexpr int kLastBaseSkill = 9;
-
 bool isKind(int kind) {
     return kind >= 0 && kind <= VSkillData::KindSpell;
 }
 }  // namespace
 
 void VPlayer::UseSkill(int skill, int kind) {
-    if (skill <= kLastBaseSkill || !VSkillData::IsSkill(skill) || !isKind(kind)) return;
+    if (!VSkillData::IsSpecialSkill(skill) || !isKind(kind)) return;
     UsedSkills[kind] = skill;
 }
 
@@ -28,18 +26,17 @@ void VPlayer::ClearShowList() {
 int VPlayer::SearchSkillList(int after, int kind) {
     ClearShowList();
     int count = 0;
-    int first = -1;
     for (int slot = std::max(0, after + 1); slot < SkillSlots; ++slot) {
         const int s = Skills[slot].skill;
         if (!VSkillData::IsSkill(s)) continue;
         const int sort = VSkillData::SkillSort[s];
-        const bool special =
-            s > kLastBaseSkill && (sort == VSkillData::KindUnarmed || sort == VSkillData::KindWeapon);
+        const bool special = VSkillData::IsSpecialSkill(s) &&
+                             (sort == VSkillData::KindUnarmed || sort == VSkillData::KindWeapon);
         if (sort != kind && !(kind == VSkillData::KindParry && special)) continue;
-        if (first < 0) first = slot;
         ShowList[count++] = {slot, UsedSkills[kind] == s ? 1 : 0};
     }
-    return count == 0 ? 0 : first * 256 + count;
+    // The first listed slot stands in entry 0.
+    return count == 0 ? 0 : ShowList[0].value * 256 + count;
 }
 
 int VPlayer::SearchSelfCultureSkills() {

@@ -9,7 +9,9 @@ class VSkillData {
     static constexpr int MoveCount = 253;
     static constexpr int MoveColumns = 16;
     static constexpr int MoveGroups = 39;
-    static constexpr int NoSkill = 255;
+    // Skills 0..9 are the base skills, never put into use; 9 is letters.
+    static constexpr int LastBaseSkill = 9;
+    static constexpr int Letters = 9;
 
     // Skill kinds: the index into VPlayer::UsedSkills and the battle slot.
     static constexpr int KindUnarmed = 0;
@@ -40,6 +42,8 @@ class VSkillData {
 
     // True for a number that may index the skill tables.
     static bool IsSkill(int skill) { return skill >= 0 && skill < Count; }
+    // True for a skill number above the base skills.
+    static bool IsSpecialSkill(int skill) { return skill > LastBaseSkill && skill < Count; }
 
     // Narration texts. Special-move texts run to 101 (the shadow clone's
     // nullify text); harm texts 0..57.

@@ -22,7 +22,6 @@ class ScriptedDice : public DiceSource {
 
     // The bound of every draw so far, in order.
     const std::vector<int>& Draws() const { return draws_; }
-    int Remaining() const { return static_cast<int>(script_.size()); }
 
   private:
     std::deque<int> script_;
