@@ -27,21 +27,6 @@ void ActionManager::removeAll(Node* target) {
     sweep();
 }
 
-void ActionManager::remove(Node* target, const ActionPtr& action) {
-    for (auto& e : entries_)
-        if (e.target == target && e.action == action) kill(e);
-    sweep();
-}
-
-void ActionManager::removeByTag(Node* target, int tag) {
-    for (auto& e : entries_)
-        if (e.target == target && !e.dead && e.action->getTag() == tag) {
-            kill(e);
-            break;
-        }
-    sweep();
-}
-
 void ActionManager::sweep() {
     if (updating_ || deadCount_ == 0) return;
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.dead; }),

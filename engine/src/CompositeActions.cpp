@@ -87,8 +87,7 @@ void Spawn::start(Node* target) {
 
 Micros Spawn::step(Micros dt) {
     if (done_ || stopped_) return dt;
-    std::vector<ActionPtr> parts = parts_;
-    for (auto& p : parts) {
+    for (auto& p : parts_) {
         if (!p->isDone()) p->step(dt);
         if (stopped_) return 0;
     }

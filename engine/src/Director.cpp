@@ -18,7 +18,6 @@ Director::Director() = default;
 void Director::dropScene(Ptr<Scene>& scene) {
     if (!scene) return;
     Ptr<Scene> old = std::move(scene);
-    scene.reset();
     if (old->isRunning()) old->exitTree();
     old->cleanupTree();
 }
@@ -114,23 +113,16 @@ void Director::startTransition() {
     if (next.scene == running_) return;
     // A touch in progress belongs to the old screen.
     touches_.cancelCurrent();
-    if (!running_) {
-        running_ = next.scene;
-        running_->enterTree();
-        return;
-    }
-    if (next.fade <= 0) {
+    if (running_ && next.fade > 0) {
+        outgoing_ = std::move(running_);
+        outgoing_->setPausedTree(true);
+        fadeLength_ = next.fade;
+        fadeElapsed_ = 0;
+    } else {
         dropScene(running_);
-        running_ = next.scene;
-        running_->enterTree();
-        return;
     }
-    outgoing_ = running_;
-    outgoing_->setPausedTree(true);
     running_ = next.scene;
     running_->enterTree();
-    fadeLength_ = next.fade;
-    fadeElapsed_ = 0;
 }
 
 void Director::finishTransition() {

@@ -78,10 +78,6 @@ void Node::removeChildByName(const std::string& name, bool cleanup) {
     removeChild(getChildByName(name), cleanup);
 }
 
-void Node::removeChildByTag(int tag, bool cleanup) {
-    removeChild(getChildByTag(tag), cleanup);
-}
-
 void Node::removeAllChildren(bool cleanup) {
     std::vector<Ptr<Node>> old = children_;
     for (auto& c : old) removeChild(c.get(), cleanup);
@@ -274,14 +270,6 @@ ActionPtr Node::runAction(const ActionPtr& action) {
 
 void Node::stopAllActions() {
     if (actionCount_ > 0) Director::get().actions().removeAll(this);
-}
-
-void Node::stopAction(const ActionPtr& action) {
-    if (actionCount_ > 0) Director::get().actions().remove(this, action);
-}
-
-void Node::stopActionByTag(int tag) {
-    if (actionCount_ > 0) Director::get().actions().removeByTag(this, tag);
 }
 
 // ---------------------------------------------------------------- touches

@@ -28,7 +28,6 @@ bool Sprite::init() {
 }
 
 void Sprite::setTexture(const std::string& file) {
-    file_ = file;
     setTexture(file.empty() ? nullptr : TextureCache::shared().get(file));
     file_ = file;
 }

@@ -25,17 +25,12 @@ class Action {
 
     Micros duration() const { return duration_; }
     bool isDone() const { return done_; }
-    // Started on a target and not stopped or finished.
-    bool isRunning() const { return target_ != nullptr && !done_; }
     Node* target() const { return target_; }
-    int getTag() const { return tag_; }
-    void setTag(int tag) { tag_ = tag; }
 
     virtual void start(Node* target);
     virtual Micros step(Micros dt);
     // Cancels the action; end call-backs no longer run.
     virtual void stop();
-    bool isStopped() const { return stopped_; }
 
     // A fresh copy that has not started.
     virtual ActionPtr clone() const = 0;
@@ -54,7 +49,6 @@ class Action {
     Micros elapsed_ = 0;
     bool done_ = false;
     bool stopped_ = false;
-    int tag_ = -1;
 };
 
 // Helper for clone(): copies the concrete action with a clean run state.

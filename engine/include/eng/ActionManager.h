@@ -18,8 +18,6 @@ class ActionManager {
   public:
     void add(Node* target, const ActionPtr& action);
     void removeAll(Node* target);
-    void remove(Node* target, const ActionPtr& action);
-    void removeByTag(Node* target, int tag);
     std::size_t runningCount() const { return entries_.size() - deadCount_; }
 
     // Steps the actions of active targets; actions started during the pass

@@ -58,7 +58,6 @@ class Director {
     Size getDesignSize() const { return design_; }
     Size getVisibleSize() const { return design_; }
     Vec2 getVisibleOrigin() const { return {0, 0}; }
-    Size getWinSize() const { return design_; }
     ResolutionPolicy getResolutionPolicy() const { return policy_; }
     // Exact fit: each axis stretched on its own; screen y points down.
     Vec2 screenToDesign(const Vec2& pixels) const;
@@ -99,7 +98,6 @@ class Director {
     Scheduler& scheduler() { return scheduler_; }
     ActionManager& actions() { return actions_; }
     TouchDispatcher& touches() { return touches_; }
-    MainLoopQueue& mainLoop() { return mainLoop_; }
     // Queues work for the main-loop phase (any thread).
     void runOnMainLoop(std::function<void()> work) { mainLoop_.post(std::move(work)); }
     Micros now() const { return scheduler_.now(); }

@@ -19,8 +19,8 @@ class HeadlessBackend : public Backend {
     bool hasView() const override { return hasView_; }
     void createView(const std::string& title) override;
     std::string viewTitle() const override { return title_; }
-    Size frameSize() const override { return frameSize_; }
-    void setFrameSize(const Size& s) { frameSize_ = s; }
+    // A view as large as the design space.
+    Size frameSize() const override { return {1280, 720}; }
     void collectInput(std::vector<InputEvent>& out) override;
     void drawFrame(const FrameDraw& frame) override;
 
@@ -39,7 +39,6 @@ class HeadlessBackend : public Backend {
   private:
     bool hasView_;
     std::string title_;
-    Size frameSize_{1280, 720};
     std::vector<InputEvent> queued_;
     int framesDrawn_ = 0;
     FrameDraw last_;

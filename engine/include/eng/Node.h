@@ -70,7 +70,6 @@ class Node : public Ref {
     // Negative scale mirrors the node about its anchor.
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
-    float getScale() const { return scaleX_; }
     void setScaleX(float s) { scaleX_ = s; }
     void setScaleY(float s) { scaleY_ = s; }
     void setScale(float s) { scaleX_ = scaleY_ = s; }
@@ -121,7 +120,6 @@ class Node : public Ref {
     void removeChild(Node* child, bool cleanup = true);
     // No-op when there is no such child; removes the first of that name.
     void removeChildByName(const std::string& name, bool cleanup = true);
-    void removeChildByTag(int tag, bool cleanup = true);
     void removeAllChildren(bool cleanup = true);
     void removeFromParent(bool cleanup = true);
     // Takes the node out of its parent without cleanup and returns it alive.
@@ -188,8 +186,6 @@ class Node : public Ref {
     ActionPtr runAction(const ActionPtr& action);
     // Stops this node's actions (not its children's); end call-backs do not run.
     void stopAllActions();
-    void stopAction(const ActionPtr& action);
-    void stopActionByTag(int tag);
     int getNumberOfRunningActions() const { return actionCount_; }
 
     // --- touches ---
@@ -211,7 +207,6 @@ class Node : public Ref {
     friend class Director;
     friend class Scheduler;
     friend class ActionManager;
-    friend class TouchDispatcher;
 
     void insertSorted(Node* child);
     void enterTree();

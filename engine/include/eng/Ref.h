@@ -86,9 +86,4 @@ Ptr<T> keepAlive(T* p) {
     return Ptr<T>(p);
 }
 
-template <class T, class U>
-Ptr<T> dynamicCast(const Ptr<U>& p) {
-    return Ptr<T>(dynamic_cast<T*>(p.get()));
-}
-
 }  // namespace eng

@@ -21,7 +21,6 @@ class TouchDispatcher {
     void dispatch(Node* scene, TouchPhase phase, int id, const Vec2& location);
     // Ends the current touch with cancelled (scene change, loop stop).
     void cancelCurrent();
-    bool hasActiveTouch() const { return active_; }
     void clear();
 
     // Listeners of the subtree in the order they would be asked.
