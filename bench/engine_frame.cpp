@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "eng/Engine.h"
 #include "eng/HeadlessBackend.h"

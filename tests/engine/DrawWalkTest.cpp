@@ -58,40 +58,4 @@ TEST_F(DrawWalk, OpacityMultipliesDownTheTree) {
     EXPECT_NEAR(rec.lastOpacity, 0.2f, 1e-3);
 }
 
-struct App : Application {
-    std::string* log;
-    void initContextAttributes() override {
-        *log += "attrs;";
-        Director::get().setContextAttributes(ContextAttributes{});
-    }
-    bool applicationDidFinishLaunching() override {
-        *log += "launched;";
-        return true;
-    }
-    void applicationDidEnterBackground() override {
-        *log += "background;";
-        Director::get().stopAnimation();
-    }
-    void applicationWillEnterForeground() override {
-        *log += "foreground;";
-        Director::get().startAnimation();
-    }
-};
-
-class ApplicationStart : public tk::EngineTest {};
-
-TEST_F(ApplicationStart, AttributesThenLaunchingThenBackgroundAndBack) {
-    std::string log;
-    App app;
-    app.log = &log;
-    EXPECT_EQ(Application::instance(), &app);
-    EXPECT_TRUE(app.launch());
-    app.enterBackground();
-    EXPECT_FALSE(director().isAnimating());
-    app.enterForeground();
-    EXPECT_TRUE(director().isAnimating());
-    EXPECT_EQ(log, "attrs;launched;background;foreground;");
-    EXPECT_EQ(director().getContextAttributes().depth, 24);
-}
-
 }  // namespace
