@@ -10,9 +10,10 @@ namespace eng::script {
 
 namespace {
 
-Node* findNode(const std::string& path, std::string& failure) {
+// The node at the path; null with "COMMAND PATH: why" otherwise.
+Node* findNode(const char* command, const std::string& path, std::string& failure) {
     Node* node = findByPath(Director::get().getRunningScene(), path, &failure);
-    if (!node) failure = path + ": " + failure;
+    if (!node) failure = std::string(command) + " " + path + ": " + failure;
     return node;
 }
 
@@ -44,11 +45,8 @@ bool ScriptRunner::execute(const Command& c, std::string& failure) {
             tapAt(c.point);
             return true;
         case CommandKind::TapNode: {
-            Node* node = findNode(c.path, failure);
-            if (!node) {
-                failure = "tap " + failure;
-                return false;
-            }
+            Node* node = findNode("tap", c.path, failure);
+            if (!node) return false;
             tapAt(node->worldCenter());
             return true;
         }
@@ -63,11 +61,8 @@ bool ScriptRunner::execute(const Command& c, std::string& failure) {
             failure = "shot " + c.path + ": " + failure;
             return false;
         case CommandKind::ExpectText: {
-            Node* node = findNode(c.path, failure);
-            if (!node) {
-                failure = "expect-text " + failure;
-                return false;
-            }
+            Node* node = findNode("expect-text", c.path, failure);
+            if (!node) return false;
             const auto text = node->getText();
             if (text && *text == c.text) return true;
             failure = "expect-text " + c.path + ": expected " + quoted(c.text) + ", found " +
@@ -75,9 +70,7 @@ bool ScriptRunner::execute(const Command& c, std::string& failure) {
             return false;
         }
         case CommandKind::ExpectNode:
-            if (findNode(c.path, failure)) return true;
-            failure = "expect-node " + failure;
-            return false;
+            return findNode("expect-node", c.path, failure) != nullptr;
         case CommandKind::ExpectPicture: {
             Scene* scene = Director::get().getRunningScene();
             if (scene && showsPicture(*scene, c.path)) return true;

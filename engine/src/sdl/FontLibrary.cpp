@@ -30,7 +30,7 @@ std::string FontLibrary::locate(const std::string& preferred) {
     return "";
 }
 
-FontLibrary::FontLibrary(std::string path) : path_(std::move(path)) {}
+FontLibrary::FontLibrary(std::string path) : path_(std::move(path)), lines_(kMaxLines), layouts_(kMaxLines) {}
 
 TTF_Font* FontLibrary::font(int pixelSize) {
     if (path_.empty()) return nullptr;
@@ -61,11 +61,7 @@ float FontLibrary::lineHeight(int pixelSize) {
 FontLibrary::Line FontLibrary::line(SDL_Renderer* renderer, const std::string& text, int pixelSize) {
     if (text.empty()) return {};
     const std::string key = std::to_string(pixelSize) + '\x1f' + text;
-    auto it = lines_.find(key);
-    if (it != lines_.end()) {
-        ages_.splice(ages_.begin(), ages_, it->second.age);
-        return {it->second.texture.get(), it->second.width, it->second.height};
-    }
+    if (const Cached* c = lines_.find(key)) return {c->texture.get(), c->width, c->height};
     TTF_Font* f = font(pixelSize);
     if (!f) return {};
     SurfacePtr s(TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255}));
@@ -73,46 +69,23 @@ FontLibrary::Line FontLibrary::line(SDL_Renderer* renderer, const std::string& t
     SdlTexturePtr t(SDL_CreateTextureFromSurface(renderer, s.get()));
     if (!t) return {};
     SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
-    ages_.push_front(key);
-    Cached c{std::move(t), s->w, s->h, ages_.begin()};
-    Line result{c.texture.get(), c.width, c.height};
-    lines_.emplace(key, std::move(c));
-    evictOld();
-    return result;
-}
-
-void FontLibrary::evictOld() {
-    while (lines_.size() > kMaxLines) {
-        lines_.erase(ages_.back());
-        ages_.pop_back();
-    }
+    const Cached& c = lines_.insert(key, Cached{std::move(t), s->w, s->h});
+    return {c.texture.get(), c.width, c.height};
 }
 
 const FontLibrary::Layout& FontLibrary::layout(const std::string& text, float maxWidth, int pixelSize) {
     const std::string key =
         std::to_string(pixelSize) + '\x1f' + std::to_string(static_cast<int>(maxWidth)) + '\x1f' + text;
-    auto it = layouts_.find(key);
-    if (it != layouts_.end()) {
-        layoutAges_.splice(layoutAges_.begin(), layoutAges_, it->second.age);
-        return it->second.layout;
-    }
+    if (const Layout* kept = layouts_.find(key)) return *kept;
     Layout l;
     l.lines = wrapText(text, static_cast<float>(static_cast<int>(maxWidth)),
                        [&](const std::string& s) { return measure(s, pixelSize); });
     for (const std::string& line : l.lines) l.widths.push_back(measure(line, pixelSize));
-    layoutAges_.push_front(key);
-    const Layout& kept =
-        layouts_.emplace(key, CachedLayout{std::move(l), layoutAges_.begin()}).first->second.layout;
-    while (layouts_.size() > kMaxLines) {
-        layouts_.erase(layoutAges_.back());
-        layoutAges_.pop_back();
-    }
-    return kept;
+    return layouts_.insert(key, std::move(l));
 }
 
 void FontLibrary::dropTextures() {
     lines_.clear();
-    ages_.clear();
 }
 
 }  // namespace eng::sdl

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <list>
 #include <map>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "RecentCache.h"
 #include "SdlHandles.h"
 
 namespace eng::sdl {
@@ -21,7 +20,6 @@ class FontLibrary {
 
     explicit FontLibrary(std::string path);
     bool available() const { return !path_.empty(); }
-    const std::string& path() const { return path_; }
 
     float measure(const std::string& text, int pixelSize);
     float lineHeight(int pixelSize);
@@ -47,25 +45,17 @@ class FontLibrary {
 
   private:
     TTF_Font* font(int pixelSize);
-    void evictOld();
 
     struct Cached {
         SdlTexturePtr texture;
         int width = 0, height = 0;
-        std::list<std::string>::iterator age;
     };
 
     std::string path_;
     bool reported_ = false;
     std::map<int, FontPtr> fonts_;
-    std::unordered_map<std::string, Cached> lines_;
-    std::list<std::string> ages_;  // most recently used first
-    struct CachedLayout {
-        Layout layout;
-        std::list<std::string>::iterator age;
-    };
-    std::unordered_map<std::string, CachedLayout> layouts_;
-    std::list<std::string> layoutAges_;
+    RecentCache<Cached> lines_;
+    RecentCache<Layout> layouts_;
 };
 
 }  // namespace eng::sdl

@@ -5,8 +5,6 @@
 
 namespace eng::sdl {
 
-namespace {}  // namespace
-
 Uint8 alphaOf(float opacity) {
     return static_cast<Uint8>(std::lround(std::clamp(opacity, 0.0f, 1.0f) * 255.0f));
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "eng/Director.h"
+#include "eng/ui/Utf8.h"
 
 namespace eng::sdl {
 
@@ -64,11 +65,8 @@ void TextFocus::type(const std::string& utf8) {
 void TextFocus::backspace() {
     ui::TextField* f = field();
     if (!f || f->text().empty()) return;
-    std::string text = f->text();
-    std::size_t cut = text.size() - 1;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    text.erase(cut);
-    f->setText(text);
+    const std::size_t characters = ui::utf8Length(f->text());
+    f->setText(characters > 0 ? ui::utf8Prefix(f->text(), characters - 1) : std::string());
 }
 
 }  // namespace eng::sdl

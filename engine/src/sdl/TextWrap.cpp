@@ -63,14 +63,14 @@ class Wrapper {
             line_ += unit;
             return;
         }
-        if (!line_.empty()) flush();
+        if (!line_.empty()) finish();
         if (isBlank(unit)) return;
         if (fits(unit)) {
             line_ = unit;
             return;
         }
         for (const std::string& ch : characters(unit)) {
-            if (!line_.empty() && !fits(line_ + ch)) flush();
+            if (!line_.empty() && !fits(line_ + ch)) finish();
             line_ += ch;
         }
     }
@@ -83,7 +83,6 @@ class Wrapper {
 
   private:
     bool fits(const std::string& s) const { return measure_(s) <= width_; }
-    void flush() { finish(); }
 
     float width_;
     const MeasureText& measure_;
