@@ -89,6 +89,18 @@ std::string smallPictureFolder() {
     return folder;
 }
 
+// Whole frames of the frame loop over the scene, once it is set up by a
+// frame of no time; then the engine is let go.
+void timeFrames(benchmark::State& state, Ptr<Scene> scene) {
+    Director& d = Director::get();
+    d.runWithScene(scene);
+    d.runFrame(0);
+    for (auto _ : state) d.runFrame(d.frameIntervalMicros());
+    state.counters["rss_MB"] = residentMegabytes();
+    scene.reset();
+    d.reset();
+}
+
 // 50 two-line Chinese labels of 240 x 60 spread over the view.
 void addLabels(Scene& scene) {
     for (int i = 0; i < 50; ++i) {
@@ -118,21 +130,8 @@ void BM_SpritesAndLabelsFrame(benchmark::State& state) {
         scene->addChild(sprite, i % 3);
     }
     addLabels(*scene);
-    Director& d = Director::get();
-    d.runWithScene(scene);
-    d.runFrame(0);
-    for (auto _ : state) d.runFrame(d.frameIntervalMicros());
-    state.counters["rss_MB"] = residentMegabytes();
-    scene.reset();
-    d.reset();
+    timeFrames(state, std::move(scene));
 }
-
-}  // namespace
-
-BENCHMARK(BM_LogoSceneDraw)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SpritesAndLabelsFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
-namespace {
 
 // A map as the game shows one: its background (1280 x 720, opaque) and 300
 // people pictures (about 100 x 180 each) standing in a row along the ground
@@ -160,21 +159,9 @@ void BM_MapRowFrame(benchmark::State& state) {
         scene->addChild(person);
     }
     addLabels(*scene);
-    Director& d = Director::get();
-    d.runWithScene(scene);
-    d.runFrame(0);
-    for (auto _ : state) d.runFrame(d.frameIntervalMicros());
     state.counters["on_screen"] = onScreen;
-    state.counters["rss_MB"] = residentMegabytes();
-    scene.reset();
-    d.reset();
+    timeFrames(state, std::move(scene));
 }
-
-}  // namespace
-
-BENCHMARK(BM_MapRowFrame)->Unit(benchmark::kMillisecond);
-
-namespace {
 
 // One large picture turning, as the title's dragon does: turned pictures
 // are drawn as textured triangles.
@@ -199,4 +186,7 @@ void BM_TurningPictureFrame(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(BM_LogoSceneDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpritesAndLabelsFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapRowFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TurningPictureFrame)->Unit(benchmark::kMillisecond);

@@ -86,10 +86,7 @@ TEST_F(SdlTest, TypingGoesToTheTappedTextField) {
     backend_->typeText("lost");  // nothing has the keyboard yet
     EXPECT_EQ(field->text(), "");
 
-    backend_->queueTouch(TouchPhase::Began, {150, 120});
-    Director::get().runFrame(0);
-    backend_->queueTouch(TouchPhase::Ended, {150, 120});
-    Director::get().runFrame(0);
+    tap({150, 120});
     ASSERT_TRUE(backend_->hasTextFocus());
 
     pushText("张");
@@ -112,10 +109,7 @@ TEST_F(SdlTest, TypingGoesToTheTappedTextField) {
     EXPECT_FALSE(backend_->hasTextFocus());
 
     // A field that leaves the screen loses the keyboard.
-    backend_->queueTouch(TouchPhase::Began, {150, 320});
-    Director::get().runFrame(0);
-    backend_->queueTouch(TouchPhase::Ended, {150, 320});
-    Director::get().runFrame(0);
+    tap({150, 320});
     ASSERT_TRUE(backend_->hasTextFocus());
     other->removeFromParent();
     EXPECT_FALSE(backend_->hasTextFocus());
@@ -161,12 +155,7 @@ TEST_F(SdlTest, WhatTheInputMethodComposesShowsUntilItIsTyped) {
     Director::get().runFrame(0);
     backend_->queueTouch(TouchPhase::Ended, {150, 120});
     Director::get().runFrame(toMicros(0.6));  // the caret is off now
-    auto lit = [this] {
-        const sdl::Image image = backend_->captureFrame();
-        int n = 0;
-        for (std::uint32_t p : image.pixels) n += !isBlack(p);
-        return n;
-    };
+    auto lit = [this] { return nonBlackIn(backend_->captureFrame(), 0, 0, 1280, 720); };
     const int empty = lit();
     SDL_Event e{};
     e.type = SDL_TEXTEDITING;

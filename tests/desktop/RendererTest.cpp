@@ -123,14 +123,7 @@ TEST_F(SdlTest, LabelsWrapWithinTheirTextArea) {
     label->setTextAreaSize({300, 400});
     label->setPosition(100, 100);
     scene_->addChild(label);
-    const sdl::Image image = frame();
-    int left = image.width, right = -1, top = image.height, bottom = -1;
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x)
-            if (!isBlack(image.at(x, y))) {
-                left = std::min(left, x), right = std::max(right, x);
-                top = std::min(top, y), bottom = std::max(bottom, y);
-            }
+    const auto [left, right, top, bottom] = inkBox(frame());
     ASSERT_GE(right, 0) << "no text drawn (is fonts-wqy-microhei installed?)";
     EXPECT_GE(left, 100);
     EXPECT_LE(right, 400);
@@ -218,14 +211,7 @@ TEST_F(SdlTest, LabelsAlignWithinTheirTextArea) {
         label->setHAlign(c.h);
         label->setVAlign(c.v);
         scene_->addChild(label);
-        const sdl::Image image = frame();
-        int left = image.width, right = -1, top = image.height, bottom = -1;
-        for (int y = 0; y < image.height; ++y)
-            for (int x = 0; x < image.width; ++x)
-                if (!isBlack(image.at(x, y))) {
-                    left = std::min(left, x), right = std::max(right, x);
-                    top = std::min(top, y), bottom = std::max(bottom, y);
-                }
+        const auto [left, right, top, bottom] = inkBox(frame());
         ASSERT_GE(right, 0);
         const float midX = (left + right) / 2.0f, midY = 720 - (top + bottom) / 2.0f;
         // Each side the case aligns to is reached; the middle when centred.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "PixelProbe.h"
 #include "TestKit.h"
 #include "eng/Director.h"
 #include "eng/Scene.h"
@@ -42,20 +43,14 @@ class SdlTest : public ::testing::Test {
         return backend_->captureFrame();
     }
 
+    // A press and a release at a design point, each delivered by a frame of no time.
+    void tap(const eng::Vec2& at) {
+        backend_->queueTouch(eng::TouchPhase::Began, at);
+        eng::Director::get().runFrame(0);
+        backend_->queueTouch(eng::TouchPhase::Ended, at);
+        eng::Director::get().runFrame(0);
+    }
+
     eng::sdl::SdlBackend* backend_ = nullptr;
     eng::Ptr<eng::Scene> scene_;
 };
-
-// Pixel helpers, on 0xAARRGGBB.
-inline int red(std::uint32_t p) {
-    return (p >> 16) & 0xFF;
-}
-inline int green(std::uint32_t p) {
-    return (p >> 8) & 0xFF;
-}
-inline int blue(std::uint32_t p) {
-    return p & 0xFF;
-}
-inline bool isBlack(std::uint32_t p) {
-    return red(p) < 8 && green(p) < 8 && blue(p) < 8;
-}

@@ -1,5 +1,4 @@
 #include <fstream>
-#include <set>
 
 #include "PixelProbe.h"
 #include "SdlFixture.h"
@@ -17,14 +16,6 @@
 using namespace eng;
 
 namespace {
-
-int nonBlackIn(const sdl::Image& image, int x0, int y0, int x1, int y1) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            n += !isBlack(pixelAt(image, static_cast<float>(x), static_cast<float>(y)));
-    return n;
-}
 
 void writeText(const std::string& file, const std::string& text) {
     std::ofstream(file) << text;
@@ -94,10 +85,7 @@ TEST_F(SdlTest, TextFieldsMaskPasswordsAndShowACaretWhileFocused) {
     EXPECT_GT(masked, 0);
     EXPECT_NE(masked, plain);  // two stars, not two m's
 
-    backend_->queueTouch(TouchPhase::Began, {300, 120});
-    Director::get().runFrame(0);
-    backend_->queueTouch(TouchPhase::Ended, {300, 120});
-    Director::get().runFrame(0);
+    tap({300, 120});
     ASSERT_TRUE(backend_->hasTextFocus());
     // The caret blinks with engine time: on in the first half second, off in the next.
     const int withCaret = nonBlackIn(frame(), 100, 100, 500, 140);

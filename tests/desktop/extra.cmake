@@ -4,6 +4,8 @@
 target_link_libraries(${target} PRIVATE vorna_engine_sdl)
 # Some tests feed SDL events in as the window would.
 target_link_libraries(${target} PRIVATE PkgConfig::VORNA_SDL)
+# The game's command line, read without starting SDL.
+target_link_libraries(${target} PRIVATE vorna_options)
 
 # The game itself, driven by scripts as a player would, without a display.
 set(desktop_env "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data-home")
@@ -25,8 +27,6 @@ add_test(NAME desktop_script_failure_is_reported
   COMMAND sh -c "out=$(\"$0\" --assets \"$1\" --script \"$2\" 2>&1); rc=$?; echo \"$out\"; [ $rc -eq 1 ] && echo \"$out\" | grep -q 'line 3: expect-text Text_title: no node'"
     $<TARGET_FILE:vorna> ${CMAKE_SOURCE_DIR}/assets ${dir}/data/wrong_text.vs)
 set_tests_properties(desktop_script_failure_is_reported PROPERTIES ENVIRONMENT "${desktop_env}" LABELS desktop)
-target_link_libraries(${target} PRIVATE vorna_options)
-target_compile_definitions(${target} PRIVATE VORNA_ASSET_DIR="${VORNA_ASSET_DIR}")
 # Time moves only by the script: two runs draw the very same frames.
 add_test(NAME desktop_script_runs_repeat
   COMMAND sh -c "set -e; for run in a b; do mkdir -p \"$3/$run\"; (cd \"$3/$run\" && \"$0\" --assets \"$1\" --script \"$2\"); done; cmp \"$3/a/desktop-logo.png\" \"$3/b/desktop-logo.png\""
