@@ -1,60 +1,42 @@
 #include "TileArt.h"
 
-#include <set>
+#include <map>
 
 namespace artgen {
 
 namespace {
 
-enum class Painter { none, person, building, gate, nature, object, furniture };
+using Painter = void (*)(Canvas&, const TileRow&, Rng&);
 
+// The painter of every kind the table may name.
 Painter painterFor(const std::string& kind) {
-    static const std::set<std::string> buildings{"house", "shop", "hall", "tower"};
-    static const std::set<std::string> gates{"gate", "door", "road", "wall"};
-    static const std::set<std::string> nature{"tree", "pine", "bamboo", "bush", "rock"};
-    static const std::set<std::string> objects{"sign", "stele", "well", "lantern", "rack", "altar", "chest"};
-    static const std::set<std::string> furniture{"table",   "chair",  "bed",   "shelf",
-                                                 "cabinet", "screen", "stove", "plant"};
-    if (kind == "person") return Painter::person;
-    if (buildings.count(kind)) return Painter::building;
-    if (gates.count(kind)) return Painter::gate;
-    if (nature.count(kind)) return Painter::nature;
-    if (objects.count(kind)) return Painter::object;
-    if (furniture.count(kind)) return Painter::furniture;
-    return Painter::none;
+    static const std::map<std::string, Painter> painters{
+        {"person", drawPerson},   {"house", drawBuilding},    {"shop", drawBuilding},
+        {"hall", drawBuilding},   {"tower", drawBuilding},    {"gate", drawGate},
+        {"door", drawGate},       {"road", drawGate},         {"wall", drawGate},
+        {"tree", drawNature},     {"pine", drawNature},       {"bamboo", drawNature},
+        {"bush", drawNature},     {"rock", drawNature},       {"sign", drawObject},
+        {"stele", drawObject},    {"well", drawObject},       {"lantern", drawObject},
+        {"rack", drawObject},     {"altar", drawObject},      {"chest", drawObject},
+        {"table", drawFurniture}, {"chair", drawFurniture},   {"bed", drawFurniture},
+        {"shelf", drawFurniture}, {"cabinet", drawFurniture}, {"screen", drawFurniture},
+        {"stove", drawFurniture}, {"plant", drawFurniture}};
+    const auto it = painters.find(kind);
+    return it == painters.end() ? nullptr : it->second;
 }
 
 }  // namespace
 
 bool isKnownKind(const std::string& kind) {
-    return painterFor(kind) != Painter::none;
+    return painterFor(kind) != nullptr;
 }
 
 bool drawTile(Canvas& c, const TileRow& row) {
+    const Painter paint = painterFor(row.kind);
+    if (!paint) return false;
     Rng rng(static_cast<std::uint64_t>(row.id) + 1);
-    switch (painterFor(row.kind)) {
-        case Painter::person:
-            drawPerson(c, row, rng);
-            return true;
-        case Painter::building:
-            drawBuilding(c, row, rng);
-            return true;
-        case Painter::gate:
-            drawGate(c, row, rng);
-            return true;
-        case Painter::nature:
-            drawNature(c, row, rng);
-            return true;
-        case Painter::object:
-            drawObject(c, row, rng);
-            return true;
-        case Painter::furniture:
-            drawFurniture(c, row, rng);
-            return true;
-        case Painter::none:
-            break;
-    }
-    return false;
+    paint(c, row, rng);
+    return true;
 }
 
 }  // namespace artgen
