@@ -8,6 +8,9 @@
 
 namespace eng {
 
+namespace {
+
+// The picture file a node shows now; empty for nodes without one.
 std::string pictureOf(const Node& node) {
     if (auto* s = dynamic_cast<const Sprite*>(&node)) return s->texture() ? s->file() : "";
     if (auto* b = dynamic_cast<const ui::Button*>(&node)) return b->currentImage();
@@ -16,6 +19,8 @@ std::string pictureOf(const Node& node) {
     if (auto* m = dynamic_cast<const ui::MenuItemImage*>(&node)) return m->currentImage();
     return "";
 }
+
+}  // namespace
 
 bool showsPicture(const Node& root, const std::string& file) {
     if (!root.isVisible()) return false;

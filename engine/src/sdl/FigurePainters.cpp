@@ -28,7 +28,7 @@ void paintArmature(Armature& figure, PaintContext& ctx, const Affine& world, flo
     if (!data) return;
     const SkeletonData& skeleton = data->skeleton;
     const AtlasData& atlas = data->atlas;
-    const TexturePtr picture = atlas.image.empty() ? nullptr : TextureCache::shared().get(atlas.image);
+    const TexturePtr picture = TextureCache::shared().get(atlas.image);
     SDL_Texture* texture = ctx.textureOf(picture);
     if (!texture) return;
     const std::vector<BoneTransform> pose = figure.currentPose();
@@ -44,8 +44,9 @@ void paintArmature(Armature& figure, PaintContext& ctx, const Affine& world, flo
     std::stable_sort(parts.begin(), parts.end(),
                      [](const PartData* a, const PartData* b) { return a->z < b->z; });
     // The atlas names its picture's size; a picture of another size is scaled to it.
-    const float sx = atlas.width > 0 ? static_cast<float>(picture->width()) / atlas.width : 1;
-    const float sy = atlas.height > 0 ? static_cast<float>(picture->height()) / atlas.height : 1;
+    const Size size = textureSize(picture);
+    const float sx = atlas.width > 0 ? size.width / atlas.width : 1;
+    const float sy = atlas.height > 0 ? size.height / atlas.height : 1;
     for (const PartData* part : parts) {
         const AtlasRegion* region = atlas.findRegion(part->region);
         if (!region || part->bone < 0 || static_cast<std::size_t>(part->bone) >= bones.size()) continue;
@@ -63,18 +64,16 @@ void paintParticles(ParticleSystem& emitter, PaintContext& ctx, const Affine& wo
     const EmitterSim& sim = ctx.particles->advance(emitter, ctx.now);
     const ParticleParams& params = emitter.params();
     SDL_Texture* texture = ctx.textureOf(emitter.texture());
-    const TexturePtr& picture = emitter.texture();
     if (texture && params.additive) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
+    const Size size = textureSize(emitter.texture());
+    const Rect whole(0, 0, size.width, size.height);
     for (const Particle& q : sim.particles()) {
         const Tint tint{channel(q.color.r), channel(q.color.g), channel(q.color.b)};
         const float half = q.size / 2;
         const Rect target(q.position.x - half, q.position.y - half, q.size, q.size);
         const float alpha = opacity * std::clamp(q.color.a, 0.0f, 1.0f);
         if (texture)
-            ctx.canvas.drawPicture(
-                texture,
-                Rect(0, 0, static_cast<float>(picture->width()), static_cast<float>(picture->height())),
-                world, target, tint, alpha);
+            ctx.canvas.drawPicture(texture, whole, world, target, tint, alpha);
         else
             ctx.canvas.fillRect(world, target, tint, alpha);
     }

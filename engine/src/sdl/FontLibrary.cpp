@@ -84,8 +84,4 @@ const FontLibrary::Layout& FontLibrary::layout(const std::string& text, float ma
     return layouts_.insert(key, std::move(l));
 }
 
-void FontLibrary::dropTextures() {
-    lines_.clear();
-}
-
 }  // namespace eng::sdl

@@ -40,9 +40,6 @@ class FontLibrary {
     };
     const Layout& layout(const std::string& text, float maxWidth, int pixelSize);
 
-    // Textures belong to one renderer: dropped before it goes.
-    void dropTextures();
-
   private:
     TTF_Font* font(int pixelSize);
 

@@ -15,7 +15,7 @@ void drawStretched(PaintContext& ctx, const TexturePtr& texture, const Affine& w
     SDL_Texture* t = ctx.textureOf(texture);
     if (!t) return;
     SdlPicture* known = pictureOf(*texture);
-    const Size picture(static_cast<float>(texture->width()), static_cast<float>(texture->height()));
+    const Size picture = textureSize(texture);
     if (!insets) {
         ctx.canvas.drawPicture(t, Rect(0, 0, picture.width, picture.height), world, target, tint, opacity,
                                known);
@@ -29,7 +29,6 @@ void drawStretched(PaintContext& ctx, const TexturePtr& texture, const Affine& w
 
 void drawStretched(PaintContext& ctx, const std::string& image, const Affine& world, const Rect& target,
                    const std::optional<ui::Insets>& insets, const Tint& tint, float opacity) {
-    if (image.empty()) return;
     drawStretched(ctx, TextureCache::shared().get(image), world, target, insets, tint, opacity);
 }
 

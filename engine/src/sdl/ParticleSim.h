@@ -48,7 +48,6 @@ class ParticleWorld {
   public:
     const EmitterSim& advance(ParticleSystem& emitter, Micros now);
     void endFrame();
-    void clear() { sims_.clear(); }
 
   private:
     struct Entry {

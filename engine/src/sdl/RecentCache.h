@@ -33,11 +33,6 @@ class RecentCache {
         return kept;
     }
 
-    void clear() {
-        entries_.clear();
-        ages_.clear();
-    }
-
   private:
     struct Entry {
         Value value;

@@ -8,16 +8,6 @@
 
 namespace eng::sdl {
 
-SdlBackend::State::~State() {
-    lastScene.reset();
-    particles.clear();
-    if (fonts) fonts->dropTextures();
-    canvas.reset();
-    rendererLife.reset();
-    renderer.reset();
-    window.reset();
-}
-
 std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, std::string& error) {
     auto state = std::make_unique<State>();
     state->options = options;

@@ -15,8 +15,9 @@
 
 namespace eng::sdl {
 
-// Members are listed so that they go in the right order: textures before
-// the renderer, the renderer before the window, SDL itself last.
+// Members are listed so that they go in the right order: the last scene's
+// pictures and the font's textures before the renderer, the renderer before
+// the window, SDL itself last.
 struct SdlBackend::State {
     SdlOptions options;
     SdlSession session;
@@ -38,8 +39,6 @@ struct SdlBackend::State {
     Ptr<Scene> lastScene;
     float lastVeil = 0;
     bool drewFrame = false;
-
-    ~State();
 };
 
 }  // namespace eng::sdl

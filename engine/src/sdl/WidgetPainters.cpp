@@ -88,7 +88,7 @@ void paintLoadingBar(ui::LoadingBar& bar, PaintContext& ctx, const Affine& world
     const float part = std::clamp(bar.percent(), 0.0f, 100.0f) / 100.0f;
     if (part <= 0) return;
     const Rect r = contentRect(bar);
-    const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
+    const auto [tw, th] = textureSize(texture);
     // The filled part shows its own share of the picture, not a squeezed whole.
     const bool fromLeft = bar.direction() == ui::BarDirection::LeftToRight;
     const Rect source(fromLeft ? 0 : tw * (1 - part), 0, tw * part, th);
@@ -105,9 +105,9 @@ void paintSlider(ui::Slider& s, PaintContext& ctx, const Affine& world, float op
         drawStretched(ctx, s.progressImage(), world,
                       Rect(r.minX(), r.minY(), r.size.width * part, r.size.height), std::nullopt, {},
                       opacity);
-    const TexturePtr thumb = s.thumbImage().empty() ? nullptr : TextureCache::shared().get(s.thumbImage());
+    const TexturePtr thumb = TextureCache::shared().get(s.thumbImage());
     if (!thumb) return;
-    const float w = static_cast<float>(thumb->width()), h = static_cast<float>(thumb->height());
+    const auto [w, h] = textureSize(thumb);
     const float x = r.minX() + r.size.width * part, y = r.minY() + r.size.height / 2;
     drawStretched(ctx, thumb, world, Rect(x - w / 2, y - h / 2, w, h), std::nullopt, {}, opacity);
 }
