@@ -3,7 +3,6 @@
 // right edges meet seamlessly. Row 450 (y 270 from the bottom) is the ground
 // line the map's pictures stand on.
 #include <cmath>
-#include <cstdio>
 
 #include "Art.h"
 #include "Palette.h"
@@ -286,10 +285,7 @@ bool writeBackgrounds(const std::string& assetDir) {
             cave(c, b);
         floor(c, b);
         std::string path = assetDir + "/bg/" + std::to_string(id) + ".png";
-        if (!writePng(c, path)) {
-            std::fprintf(stderr, "artgen: cannot write %s\n", path.c_str());
-            return false;
-        }
+        if (!writePng(c, path)) return false;
     }
     return true;
 }

@@ -1,7 +1,6 @@
 // "startpage/logo.png": an ink-brush circle around a sword, a red seal and the
 // title in brush letters, on a transparent ground (the logo scene is black).
 #include <cmath>
-#include <cstdio>
 
 #include "Art.h"
 #include "Palette.h"
@@ -115,12 +114,7 @@ bool writeLogo(const std::string& assetDir) {
     // A gold rule under the title with a small diamond in the middle.
     line(c, {405, 290}, {755, 290}, 3, pal::gold);
     c.fillPolygon({{580, 280}, {592, 290}, {580, 300}, {568, 290}}, pal::gold);
-    std::string path = assetDir + "/startpage/logo.png";
-    if (!writePng(c, path)) {
-        std::fprintf(stderr, "artgen: cannot write %s\n", path.c_str());
-        return false;
-    }
-    return true;
+    return writePng(c, assetDir + "/startpage/logo.png");
 }
 
 }  // namespace artgen

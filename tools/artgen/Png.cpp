@@ -7,7 +7,9 @@
 
 namespace artgen {
 
-bool writePng(const Canvas& canvas, const std::string& path) {
+namespace {
+
+bool write(const Canvas& canvas, const std::string& path) {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     std::FILE* f = std::fopen(path.c_str(), "wb");
@@ -35,6 +37,14 @@ bool writePng(const Canvas& canvas, const std::string& path) {
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return std::fclose(f) == 0;
+}
+
+}  // namespace
+
+bool writePng(const Canvas& canvas, const std::string& path) {
+    if (write(canvas, path)) return true;
+    std::fprintf(stderr, "artgen: cannot write %s\n", path.c_str());
+    return false;
 }
 
 }  // namespace artgen

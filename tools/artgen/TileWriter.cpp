@@ -22,10 +22,7 @@ bool writeTiles(const std::string& tableFile, const std::string& assetDir) {
         Canvas canvas(row.width, row.height, 3);
         drawTile(canvas, row);
         std::string path = assetDir + "/tile/" + std::to_string(row.id) + ".png";
-        if (!writePng(canvas, path)) {
-            std::fprintf(stderr, "artgen: cannot write %s\n", path.c_str());
-            return false;
-        }
+        if (!writePng(canvas, path)) return false;
     }
     return true;
 }

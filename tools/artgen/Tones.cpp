@@ -2,7 +2,6 @@
 // drums and noise, all from a fixed seed.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "Art.h"
 #include "Rng.h"
@@ -180,10 +179,7 @@ bool writeTones(const std::string& toneDir) {
         Track t = tone.make();
         normalise(t, 0.85f);
         std::string path = toneDir + "/" + tone.name + ".wav";
-        if (!writeWav(t, path)) {
-            std::fprintf(stderr, "artgen: cannot write %s\n", path.c_str());
-            return false;
-        }
+        if (!writeWav(t, path)) return false;
     }
     return true;
 }

@@ -1,6 +1,5 @@
 // Buttons, list marks, slider parts and effect sprites.
 #include <cmath>
-#include <cstdio>
 #include <functional>
 
 #include "Art.h"
@@ -158,10 +157,7 @@ bool writeUiPictures(const std::string& assetDir) {
         Canvas c(p.width, p.height, 4);
         p.paint(c);
         std::string path = assetDir + "/" + p.name;
-        if (!writePng(c, path)) {
-            std::fprintf(stderr, "artgen: cannot write %s\n", path.c_str());
-            return false;
-        }
+        if (!writePng(c, path)) return false;
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -16,9 +17,8 @@ void put16(std::ofstream& out, std::uint16_t v) {
     out.put(static_cast<char>(v & 0xFF));
     out.put(static_cast<char>(v >> 8));
 }
-}  // namespace
 
-bool writeWav(const std::vector<float>& samples, const std::string& path) {
+bool write(const std::vector<float>& samples, const std::string& path) {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     std::ofstream out(path, std::ios::binary);
@@ -41,6 +41,14 @@ bool writeWav(const std::vector<float>& samples, const std::string& path) {
         put16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(v)));
     }
     return static_cast<bool>(out);
+}
+
+}  // namespace
+
+bool writeWav(const std::vector<float>& samples, const std::string& path) {
+    if (write(samples, path)) return true;
+    std::fprintf(stderr, "artgen: cannot write %s\n", path.c_str());
+    return false;
 }
 
 }  // namespace artgen
