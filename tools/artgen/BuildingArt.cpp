@@ -9,10 +9,6 @@ namespace artgen {
 
 namespace {
 
-bool has(const std::string& label, const char* word) {
-    return label.find(word) != std::string::npos;
-}
-
 // A roof from x0 to x1 whose eaves sit at y `eave`, ridge at `ridge`; the
 // corners curl upwards like a temple roof.
 void roof(Canvas& c, float x0, float x1, float ridge, float eave, Rgba col) {

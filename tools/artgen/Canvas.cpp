@@ -28,6 +28,12 @@ void Canvas::rowRange(float y0, float y1, int& first, int& last) const {
     last = std::min(sh_, static_cast<int>(std::ceil(y1 * samples_ - 0.5f)));
 }
 
+void Canvas::fillSpan(int sy, float x0, float x1, Rgba c) {
+    int c0 = std::max(0, static_cast<int>(std::ceil(x0 * samples_ - 0.5f)));
+    int c1 = std::min(sw_, static_cast<int>(std::ceil(x1 * samples_ - 0.5f)));
+    for (int sx = c0; sx < c1; ++sx) blend(sx, sy, c);
+}
+
 void Canvas::fillPolygon(const std::vector<Vec2>& points, Rgba color) {
     if (points.size() < 3) return;
     float minY = points[0].y, maxY = points[0].y;
@@ -47,11 +53,7 @@ void Canvas::fillPolygon(const std::vector<Vec2>& points, Rgba color) {
                 xs.push_back(a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y));
         }
         std::sort(xs.begin(), xs.end());
-        for (size_t i = 0; i + 1 < xs.size(); i += 2) {
-            int c0 = std::max(0, static_cast<int>(std::ceil(xs[i] * samples_ - 0.5f)));
-            int c1 = std::min(sw_, static_cast<int>(std::ceil(xs[i + 1] * samples_ - 0.5f)));
-            for (int sx = c0; sx < c1; ++sx) blend(sx, sy, color);
-        }
+        for (size_t i = 0; i + 1 < xs.size(); i += 2) fillSpan(sy, xs[i], xs[i + 1], color);
     }
 }
 
@@ -64,9 +66,7 @@ void Canvas::fillEllipse(float cx, float cy, float rx, float ry, Rgba color) {
         float h = 1.0f - dy * dy;
         if (h <= 0) continue;
         float half = rx * std::sqrt(h);
-        int c0 = std::max(0, static_cast<int>(std::ceil((cx - half) * samples_ - 0.5f)));
-        int c1 = std::min(sw_, static_cast<int>(std::ceil((cx + half) * samples_ - 0.5f)));
-        for (int sx = c0; sx < c1; ++sx) blend(sx, sy, color);
+        fillSpan(sy, cx - half, cx + half, color);
     }
 }
 

@@ -36,6 +36,8 @@ class Canvas {
 
   private:
     void blend(int sx, int sy, Rgba c);
+    // Sub-pixels of row sy whose centres lie in [x0, x1).
+    void fillSpan(int sy, float x0, float x1, Rgba c);
     // Sub-pixel rows covered by [y0, y1).
     void rowRange(float y0, float y1, int& first, int& last) const;
 

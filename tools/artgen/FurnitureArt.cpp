@@ -10,10 +10,6 @@ namespace artgen {
 
 namespace {
 
-bool has(const std::string& label, const char* word) {
-    return label.find(word) != std::string::npos;
-}
-
 void box(Canvas& c, float x0, float y0, float x1, float y1, Rgba col) {
     c.fillRect(x0, y0, x1, y1, col);
     outline(c, {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, 2, shade(col, 0.55f));

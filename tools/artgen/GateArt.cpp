@@ -9,10 +9,6 @@ namespace artgen {
 
 namespace {
 
-bool has(const std::string& label, const char* word) {
-    return label.find(word) != std::string::npos;
-}
-
 void tileCap(Canvas& c, float x0, float x1, float y, float h, Rgba col) {
     c.fillPolygon({{x0, y + h}, {x0 + h * 0.6f, y}, {x1 - h * 0.6f, y}, {x1, y + h}}, col);
     c.fillRect(x0 + h * 0.4f, y - h * 0.2f, x1 - h * 0.4f, y + h * 0.1f, shade(col, 0.6f));

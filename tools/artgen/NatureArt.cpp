@@ -9,10 +9,6 @@ namespace artgen {
 
 namespace {
 
-bool has(const std::string& label, const char* word) {
-    return label.find(word) != std::string::npos;
-}
-
 Rgba foliage(const TileRow& row) {
     if (has(row.label, "plum") || has(row.label, "peach") || has(row.label, "blossom")) return rgb(0x6A8A4A);
     if (has(row.label, "maple")) return rgb(0xC2502E);

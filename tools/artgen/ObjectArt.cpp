@@ -10,10 +10,6 @@ namespace artgen {
 
 namespace {
 
-bool has(const std::string& label, const char* word) {
-    return label.find(word) != std::string::npos;
-}
-
 void board(Canvas& c, const TileRow& row, Rng& rng) {
     float w = c.width(), h = c.height();
     for (float x : {w * 0.12f, w * 0.88f}) c.fillRect(x - 4, h * 0.12f, x + 4, h, pal::darkWood);

@@ -1,10 +1,17 @@
 #pragma once
 
+#include <string>
+
 #include "Canvas.h"
 #include "Rng.h"
 #include "TileTable.h"
 
 namespace artgen {
+
+// True when a tile's label names the word: painters vary a kind by it.
+inline bool has(const std::string& label, const char* word) {
+    return label.find(word) != std::string::npos;
+}
 
 // Each kind of map tile has its own painter; all draw on a canvas of the row's
 // size with the thing standing on the bottom edge, centred.
