@@ -1,6 +1,6 @@
-# The desktop back end's tests draw through SDL with the offscreen video
-# driver and the dummy sound driver (set by the fixture), so they need no
-# display and no sound card.
+# The desktop back end's tests draw through SDL with the dummy video and
+# sound drivers (set by the fixture), so they need no display and no sound
+# card.
 target_link_libraries(${target} PRIVATE vorna_engine_sdl)
 # Some tests feed SDL events in as the window would.
 target_link_libraries(${target} PRIVATE PkgConfig::VORNA_SDL)
@@ -16,6 +16,8 @@ add_test(NAME desktop_script_logo_to_title
   WORKING_DIRECTORY ${desktop_shots})
 set_tests_properties(desktop_script_logo_to_title PROPERTIES
   ENVIRONMENT "${desktop_env}" FIXTURES_SETUP desktop_shots LABELS desktop)
+# The screenshot check runs only here, after the scripted run that writes them.
+set(area_test_filter "-ScriptedShot.*")
 add_test(NAME desktop_script_screenshots
   COMMAND ${target} --gtest_filter=ScriptedShot.*)
 set_tests_properties(desktop_script_screenshots PROPERTIES
