@@ -1,0 +1,3 @@
+#include "world/MapScene.h"
+
+eng::Layer* MapScene::Instance = nullptr;
