@@ -7,9 +7,9 @@
 
 namespace eng {
 
-void ActionManager::add(Node* target, const ActionPtr& action) {
+void ActionManager::add(Node* target, const ActionPtr& action, Micros startedAt) {
     if (!target || !action) return;
-    entries_.push_back({target, action, false});
+    entries_.push_back({target, action, startedAt, false});
     ++target->actionCount_;
 }
 
@@ -34,11 +34,12 @@ void ActionManager::sweep() {
     deadCount_ = 0;
 }
 
-void ActionManager::update(Micros dt) {
+void ActionManager::update(Micros frameStart, Micros frameEnd) {
     updating_ = true;
     const std::size_t n = entries_.size();
     for (std::size_t i = 0; i < n; ++i) {
         if (entries_[i].dead || !entries_[i].target->isActive()) continue;
+        const Micros dt = std::max<Micros>(0, frameEnd - std::max(frameStart, entries_[i].startedAt));
         // Copies: the step may start actions (growing the vector) or remove
         // the target, and both must outlive the call.
         ActionPtr action = entries_[i].action;

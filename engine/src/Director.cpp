@@ -1,6 +1,7 @@
 #include "eng/Director.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "eng/audio/RecordingAudio.h"
 #include "eng/texture/TextureCache.h"
@@ -136,15 +137,32 @@ void Director::runFrame(Micros dt) {
     if (!animating_) return;
     dt = std::max<Micros>(0, dt);
     ++frames_;
-    scheduler_.beginFrame(scheduler_.now() + dt);
+    const Micros start = scheduler_.now();
+    scheduler_.beginFrame(start + dt);
     applySceneChange(dt);
     deliverInput();
     pollBackground();
     mainLoop_.runPending();
-    scheduler_.runUpdates(toSeconds(dt));
+    scheduler_.runUpdates(stepSeconds(dt));
     scheduler_.fireDueTimers();
-    actions_.update(dt);
+    actions_.update(start, start + dt);
     draw();
+}
+
+float Director::stepSeconds(Micros dt) const {
+    // Grid frames are 16666 or 16667 us at 60 per second: both are "one frame".
+    const bool nominal = std::abs(static_cast<double>(dt) - interval_ * 1e6) < 1.0;
+    return nominal ? static_cast<float>(interval_) : toSeconds(dt);
+}
+
+void Director::runFramesFor(Micros us, bool stopWhenEnding) {
+    const Micros until = now() + us;
+    while (now() < until && animating_ && !(stopWhenEnding && ending_))
+        runFrame(std::min(nextFrameGridEnd(now(), interval_), until) - now());
+}
+
+void Director::runNextFrame() {
+    runFrame(nextFrameGridEnd(now(), interval_) - now());
 }
 
 void Director::tick(Micros wallClock) {

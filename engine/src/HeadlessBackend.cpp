@@ -1,7 +1,5 @@
 #include "eng/HeadlessBackend.h"
 
-#include <algorithm>
-
 #include "eng/Director.h"
 #include "eng/texture/TextureCache.h"
 
@@ -38,14 +36,12 @@ void HeadlessBackend::advance(double seconds) {
 }
 
 void HeadlessBackend::advanceMicros(Micros us) {
-    Director& d = Director::get();
-    const Micros frame = std::max<Micros>(1, d.frameIntervalMicros());
     // A stopped loop runs no frames: the time passes outside the engine.
-    while (us > 0 && d.isAnimating()) {
-        const Micros step = std::min(frame, us);
-        d.runFrame(step);
-        us -= step;
-    }
+    Director::get().runFramesFor(us);
+}
+
+void HeadlessBackend::runOneFrame() {
+    Director::get().runNextFrame();
 }
 
 void HeadlessBackend::runZeroFrame() {

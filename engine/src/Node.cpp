@@ -264,7 +264,8 @@ ActionPtr Node::runAction(const ActionPtr& action) {
     if (!action) return nullptr;
     ActionPtr a = (action->target() || action->isDone()) ? action->clone() : action;
     a->start(this);
-    Director::get().actions().add(this, a);
+    Director& d = Director::get();
+    d.actions().add(this, a, d.now());
     return a;
 }
 

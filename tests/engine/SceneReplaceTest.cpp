@@ -54,8 +54,9 @@ TEST_F(SceneReplace, FadePausesTheOldSceneRunsTheNewOneAndBlocksTouches) {
     director().replaceScene(second, 0.6f);
     tk::runFrame();
     ASSERT_TRUE(director().isFading());
-    tk::tapAt({10, 10});
-    tk::advance(0.3);
+    const eng::Micros fadeStart = director().now();
+    tk::tapAt({10, 10});  // takes two frames
+    tk::backend().advanceMicros(fadeStart + eng::toMicros(0.3) - director().now());
     EXPECT_EQ(first->steps, oldSteps);
     EXPECT_EQ(first->ticks, oldTicks);
     EXPECT_GT(second->steps, 0);

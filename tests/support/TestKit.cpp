@@ -16,7 +16,9 @@ std::vector<std::function<void()>>& resetHooks() {
 
 void deliver(eng::TouchPhase phase, const eng::Vec2& p, int id) {
     backend().queueTouch(phase, id, p);
-    backend().runZeroFrame();
+    // Inside a real frame, as a player's touch arrives: what it starts must
+    // get only the rest of that frame, which a frame of no time would hide.
+    backend().runOneFrame();
 }
 }  // namespace
 

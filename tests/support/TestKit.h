@@ -28,15 +28,15 @@ eng::HeadlessBackend& backend();
 // every startEngine().
 void addResetHook(std::function<void()> hook);
 
-// Runs 1/60 s frames until this much engine time has passed; timers fire
-// at their own due times within the step.
+// Runs 1/60 s frames (on the frame grid) until this much engine time has
+// passed; timers fire at their own due times within the step.
 void advance(double seconds);
 // One frame of no time: applies a pending scene change, delivers queued
 // touches, runs the main-loop queue.
 void runFrame();
 
 // Touch phases at design coordinates, each delivered at once through the
-// real dispatch (queued on the back end, then a frame of no time).
+// real dispatch (queued on the back end, then one real 1/60 s frame).
 void touchBegan(const eng::Vec2& p, int id = 0);
 void touchMoved(const eng::Vec2& p, int id = 0);
 void touchEnded(const eng::Vec2& p, int id = 0);

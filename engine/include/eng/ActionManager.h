@@ -16,19 +16,22 @@ using ActionPtr = std::shared_ptr<Action>;
 // updates: removed entries are only marked and swept after the pass.
 class ActionManager {
   public:
-    void add(Node* target, const ActionPtr& action);
+    // An action's time starts at `startedAt`, the engine time when it was
+    // run: one started inside a frame gets only the rest of that frame.
+    void add(Node* target, const ActionPtr& action, Micros startedAt);
     void removeAll(Node* target);
     std::size_t runningCount() const { return entries_.size() - deadCount_; }
 
-    // Steps the actions of active targets; actions started during the pass
-    // first step in the next frame.
-    void update(Micros dt);
+    // Steps the actions of active targets over the frame that ends at
+    // frameEnd; actions started during the pass first step in the next frame.
+    void update(Micros frameStart, Micros frameEnd);
     void clear();
 
   private:
     struct Entry {
         Node* target;
         ActionPtr action;
+        Micros startedAt;
         bool dead;
     };
     void kill(Entry& e);

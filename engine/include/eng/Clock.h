@@ -17,4 +17,11 @@ inline float toSeconds(Micros us) {
     return static_cast<float>(static_cast<double>(us) / 1e6);
 }
 
+// Frames of `interval` seconds lie on a fixed grid: frame n ends at
+// n x interval, rounded to the microsecond. Rounding each end rather than
+// each length keeps long spans exact (an hour of 1/60 s frames is 216,000).
+Micros frameGridEnd(std::int64_t n, double interval);
+// The first grid end after `t`.
+Micros nextFrameGridEnd(Micros t, double interval);
+
 }  // namespace eng

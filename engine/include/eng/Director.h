@@ -81,8 +81,17 @@ class Director {
     bool isFading() const { return outgoing_ != nullptr; }
 
     // --- frame loop ---
-    // Runs one frame of dt microseconds (does nothing while stopped).
+    // Runs one frame of dt microseconds (does nothing while stopped). A
+    // frame as long as the frame interval gives per-frame steps exactly the
+    // interval, so their sums come out whole (60 steps of 1/60 s are 1 s).
     void runFrame(Micros dt);
+    // Runs frames on the frame grid (see frameGridEnd) until `us` has
+    // passed, the last one shorter when `us` ends between grid points.
+    // Stops early when the loop stops, or (stopWhenEnding) the game ends.
+    void runFramesFor(Micros us, bool stopWhenEnding = false);
+    // One frame up to the next grid point: a whole frame when the clock is
+    // on the grid.
+    void runNextFrame();
     // Runs one frame from a wall clock; the first frame after a restart
     // gets no time, so a stay in the background is not caught up.
     void tick(Micros wallClock);
@@ -118,6 +127,7 @@ class Director {
     void deliverInput();
     void pollBackground();
     void draw();
+    float stepSeconds(Micros dt) const;
 
     std::unique_ptr<Backend> backend_;
     Size design_{1280, 720};

@@ -9,7 +9,7 @@
 namespace eng {
 
 // A back end that draws nothing and whose time moves only when told:
-// advance() runs frames of the director's frame interval (the last one
+// advance() runs frames on the director's frame grid (the last one
 // shorter), so timers fire at their own due times within the step.
 class HeadlessBackend : public Backend {
   public:
@@ -26,9 +26,12 @@ class HeadlessBackend : public Backend {
 
     // Queues a touch phase (design coordinates) for the next frame.
     void queueTouch(TouchPhase phase, int id, const Vec2& location);
-    // Runs frames until this much engine time has passed.
+    // Runs frames on the director's frame grid until this much engine time
+    // has passed (the last one shorter when the span ends between frames).
     void advance(double seconds);
     void advanceMicros(Micros us);
+    // One frame up to the next point of the frame grid.
+    void runOneFrame();
     // A frame of no time: applies a pending scene change and delivers
     // queued input without moving the clock.
     void runZeroFrame();

@@ -1,7 +1,5 @@
 #include "eng/script/ScriptRunner.h"
 
-#include <algorithm>
-
 #include "eng/Director.h"
 #include "eng/script/NodePath.h"
 #include "eng/script/PicturesShown.h"
@@ -90,14 +88,8 @@ bool ScriptRunner::execute(const Command& c, std::string& failure) {
 }
 
 void ScriptRunner::advance(Micros us) {
-    Director& d = Director::get();
-    const Micros frame = std::max<Micros>(1, d.frameIntervalMicros());
     // A stopped loop runs no frames: the time passes outside the engine.
-    while (us > 0 && d.isAnimating() && !d.isEnding()) {
-        const Micros step = std::min(frame, us);
-        d.runFrame(step);
-        us -= step;
-    }
+    Director::get().runFramesFor(us, true);
 }
 
 void ScriptRunner::swipe(const Vec2& from, const Vec2& to) {

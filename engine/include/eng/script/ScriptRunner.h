@@ -14,7 +14,7 @@ struct RunResult {
 };
 
 // Plays a script against the running game. Time moves only by `wait`, in
-// frames of the director's frame interval (the last one shorter), so a run
+// frames on the director's frame grid (the last one shorter), so a run
 // is the same every time. A tap is a press and a release, each delivered by
 // a frame of no time.
 class ScriptRunner {
