@@ -114,8 +114,8 @@ TEST_F(ScriptRunnerTest, QuitEndsTheRunAndAnEndedGameFailsTheRest) {
     const RunResult r = run("wait 5\nexpect-node layer\n");
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.message, "line 2: the game ended before the script did");
-    EXPECT_EQ(director().now(), toMicros(1.0 / 60) * 60);
-    EXPECT_EQ(run("quit\n").exitCode, 0);  // a script may expect the game to end
+    EXPECT_EQ(director().now(), toMicros(1.0));  // the 60th frame, where the game ended
+    EXPECT_EQ(run("quit\n").exitCode, 0);        // a script may expect the game to end
 }
 
 TEST_F(ScriptRunnerTest, TypingAndShotsGoToTheHost) {
