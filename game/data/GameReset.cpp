@@ -1,6 +1,7 @@
 #include "data/GameReset.h"
 
 #include "battle/VBattle.h"
+#include "data/V.h"
 #include "data/VCore.h"
 #include "data/VGoodsData.h"
 #include "data/VLevel.h"
@@ -17,4 +18,5 @@ void ResetGameState() {
     VNPCData::Reset();
     VBattle::Reset();
     MapFactory::resetMaps();
+    V::Reset();
 }

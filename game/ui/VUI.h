@@ -1,8 +1,20 @@
 #pragma once
 
+#include <string>
+
+#include "data/ResultCallback.h"
+
 // The dialog toolkit and the game's menus and screens.
 class VUI {
   public:
     // Shows the death sequence after a lost fight.
     static void ShowPlayeDeath();
+
+    // The notice and question box; reports the button's code.
+    static void InfoBox(const std::string& text, const ResultCallback& cb);
+    // A message strip shown until tapped.
+    static void ShowBottomInfo(const std::string& text);
+    // The overlay that blocks the screen while the server is asked.
+    static void ShowLoading(const std::string& title);
+    static void HideLoading();
 };

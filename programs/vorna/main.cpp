@@ -9,6 +9,7 @@
 #include "ScriptedRun.h"
 #include "VornaOptions.h"
 #include "app/AppStart.h"
+#include "data/V.h"
 #include "eng/Application.h"
 #include "eng/Assets.h"
 #include "eng/Director.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
     eng::Assets::setRoot(options->assets);
+    V::GameServer = options->server;
 
     eng::sdl::SdlOptions sdlOptions;
     sdlOptions.softwareRenderer = scripted;
