@@ -7,7 +7,9 @@
 #include "data/VLevel.h"
 #include "data/VNPCData.h"
 #include "data/VPlayer.h"
+#include "ui/VUI.h"
 #include "world/MapFactory.h"
+#include "world/MapScene.h"
 
 // One line per static class that holds state.
 void ResetGameState() {
@@ -19,4 +21,6 @@ void ResetGameState() {
     VBattle::Reset();
     MapFactory::resetMaps();
     V::Reset();
+    MapScene::Reset();
+    VUI::ResetNPCMenu();
 }

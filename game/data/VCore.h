@@ -12,4 +12,7 @@ class VCore {
 
     // Both arrays back to 0, as at program start.
     static void Reset();
+
+    // Whether this person stops the map from scrolling past him.
+    static bool CouldNotGo(int person);
 };

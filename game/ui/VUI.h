@@ -17,4 +17,15 @@ class VUI {
     // The overlay that blocks the screen while the server is asked.
     static void ShowLoading(const std::string& title);
     static void HideLoading();
+
+    // --- person menu: who was tapped last on the map ---
+    static int NPCID;
+    static std::string NPCName;
+    static int NPCPIC;        // tile code of the person's map picture
+    static int NPCMenuX;      // x of the menu panel
+    static int NPCTileIndex;  // map tag of the person's picture; -1 not on the map
+    static void CreateNPCLastItem(int npc);
+    // Opens the person menu for the members above.
+    static void DoNPCMenu();
+    static void ResetNPCMenu();
 };

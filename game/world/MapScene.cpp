@@ -1,3 +1,64 @@
 #include "world/MapScene.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "eng/Director.h"
+
+namespace {
+// Seconds between two world ticks.
+constexpr float kWorldTickSeconds = 5.0f;
+}  // namespace
+
 eng::Layer* MapScene::Instance = nullptr;
+int MapScene::CurrentMapID = 0;
+int MapScene::NpcDeadFlag[200] = {};
+int MapScene::ItemPos = 0;
+int MapScene::ItemPIC = 0;
+int MapScene::inStack[64] = {};
+int MapScene::inStackPos = 0;
+
+// The host stays: a new game started from a running map keeps its scene.
+void MapScene::Reset() {
+    CurrentMapID = 0;
+    std::fill(std::begin(NpcDeadFlag), std::end(NpcDeadFlag), 0);
+    ItemPos = 0;
+    ItemPIC = 0;
+    std::fill(std::begin(inStack), std::end(inStack), 0);
+    inStackPos = 0;
+}
+
+eng::Ptr<eng::Scene> MapScene::createScene(int map, int x, int facing, int scroll) {
+    eng::Ptr<eng::Scene> scene = eng::Scene::create();
+    eng::Ptr<MapScene> layer = create();
+    if (!layer) return scene;
+    layer->initMap(map, x, facing, scroll);
+    scene->addChild(layer);
+    Instance = layer.get();
+    // The world tick itself is not built yet; the timer already runs so
+    // that its rhythm is the one the tick will keep.
+    layer->schedule([](float) {}, kWorldTickSeconds, "backthread");
+    return scene;
+}
+
+eng::Ptr<MapScene> MapScene::create() {
+    return eng::create<MapScene>();
+}
+
+bool MapScene::init() {
+    return Layer::init();
+}
+
+void MapScene::update(float seconds) {
+    updatePlayer(seconds);
+    updateMapSprites();
+}
+
+int MapScene::playerWidth() const {
+    return player_ ? static_cast<int>(player_->skeletonBounds().size.width) : 0;
+}
+
+int MapScene::CurrentPlayerWidth() {
+    const auto* scene = dynamic_cast<const MapScene*>(Instance);
+    return scene ? scene->playerWidth() : 0;
+}
