@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "SaveTestKit.h"
+#include "ServerFixture.h"
+#include "data/V.h"
+#include "eng/net/FormEncoding.h"
+#include "eng/net/Http.h"
+#include "eng/storage/DeviceStorage.h"
+#include "save/SaveRecordReader.h"
+#include "save/ServerRequests.h"
+
+using eng::storage::DeviceStorage;
+
+namespace {
+
+const std::string kAccount = "侠客&1";
+const std::string kPassword = "p&w=1%";
+
+// The game against the real vorna-server on a free loopback port.
+class EndToEnd : public ServerFixture {
+  protected:
+    void SetUp() override {
+        ServerFixture::SetUp();
+        tk::startEngine();
+        ResetGameState();
+        eng::net::Http::setTransport(nullptr);
+        pointAtServer();
+    }
+    void TearDown() override {
+        ResetGameState();
+        tk::stopEngine();
+        ServerFixture::TearDown();
+    }
+
+    void pointAtServer() { V::GameServer = "http://127.0.0.1:" + std::to_string(server_->port()); }
+
+    // Runs frames until the condition holds or five seconds have passed.
+    bool runUntil(const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            tk::advance(1.0 / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    bool runUntilAnswered() {
+        const bool answered = runUntil([] { return eng::net::Http::transport().inFlight() == 0; });
+        tk::runFrame();
+        return answered;
+    }
+
+    void createAccount() {
+        int state = -1;
+        eng::net::Http::send(ServerRequest::Make(ServerRequest::CreatePath,
+                                                 ServerRequest::CreateAccountBody(kAccount, kPassword),
+                                                 ServerRequest::CreateTag),
+                             [&state](const eng::net::HttpResponse& r) {
+                                 state = eng::JsonDocument::parse(r.body).integer("state").value_or(-2);
+                             });
+        ASSERT_TRUE(runUntilAnswered());
+        ASSERT_EQ(state, 0);
+    }
+
+    void logIn(const std::string& password) {
+        V::GameID = V::AccountPrefix(kAccount, password);
+        DeviceStorage::secrets().set("id", V::GameID);
+    }
+
+    std::vector<int> reports;
+    ResultCallback record = [this](int r) { reports.push_back(r); };
+};
+
+TEST_F(EndToEnd, ASavedGameComesBackWholeAfterARestart) {
+    createAccount();
+    logIn(kPassword);
+    playSomeGame();
+    V::SetSaves(record);
+    ASSERT_TRUE(runUntil([this] { return !reports.empty(); }));
+    ASSERT_EQ(reports, (std::vector<int>{0}));
+    const auto saved = savedState();
+    const std::string name = VPlayer::Name;
+
+    restart();
+    ResetGameState();
+    pointAtServer();
+    logIn(kPassword);
+    reports.clear();
+    V::LoadAllDatas(record);
+    ASSERT_TRUE(runUntil([this] { return !reports.empty(); }));
+    EXPECT_EQ(reports, (std::vector<int>{0}));
+    EXPECT_EQ(savedState(), saved);
+    EXPECT_EQ(VPlayer::Name, name);
+    EXPECT_EQ(V::Version, 1);
+    EXPECT_EQ(DeviceStorage::secrets().get("id"), V::GameID);
+}
+
+TEST_F(EndToEnd, AWrongPasswordIsRefusedAndLosesNothing) {
+    createAccount();
+    logIn(kPassword);
+    playSomeGame();
+    V::SetSaves(record);
+    ASSERT_TRUE(runUntil([this] { return !reports.empty(); }));
+    const auto saved = savedState();
+
+    ResetGameState();
+    pointAtServer();
+    logIn("wrong");
+    reports.clear();
+    V::LoadAllDatas(record);
+    ASSERT_TRUE(runUntilAnswered());
+    V::SetSaves(record);
+    ASSERT_TRUE(runUntilAnswered());
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(DeviceStorage::secrets().get("id"), "");  // state 2: log in again
+    EXPECT_EQ(VPlayer::Name, "风骚员外");
+
+    const Answer kept = read(eng::net::formEncode(kAccount), eng::net::formEncode(kPassword));
+    ASSERT_EQ(kept.state(), 0);
+    EXPECT_EQ(kept.json.integer("version"), 1);
+    ASSERT_EQ(LoadSaveRecord(kept.json.text("record").value_or("")), RecordLoad::Applied);
+    EXPECT_EQ(savedState(), saved);
+}
+
+}  // namespace
