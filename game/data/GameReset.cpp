@@ -23,4 +23,5 @@ void ResetGameState() {
     V::Reset();
     MapScene::Reset();
     VUI::ResetNPCMenu();
+    VUI::Reset();
 }

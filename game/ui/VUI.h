@@ -4,9 +4,42 @@
 
 #include "data/ResultCallback.h"
 
-// The dialog toolkit and the game's menus and screens.
+// The dialog toolkit and the game's menus and screens. Pop-ups open on the
+// host (MapScene::Instance) and report through the slots below: a pop-up
+// stores its callback when it opens and reports through whatever its slot
+// holds when it closes (see ui/Popup.h).
 class VUI {
   public:
+    // --- callback slots, empty at program start ---
+    // Text dialog with a callback and inverse page (one slot for both).
+    static ResultCallback dialogCallBack;
+    static ResultCallback infoboxCallBack;
+    static ResultCallback itemlistCallback;
+    static ResultCallback battleWinCallback;
+    static ResultCallback sliderCallback;
+    static ResultCallback progressCallback;
+    static ResultCallback objectOptionCallBack;
+    static ResultCallback objectOptionDropConfirmCallBack;
+    static ResultCallback skillOptionCallBack;
+    static ResultCallback selectRoleCallback;
+    static ResultCallback designPointCallback;
+    static ResultCallback loginCallback;
+
+    // Empties every slot (program start).
+    static void Reset();
+
+    // --- text dialogs and choice pages ---
+    // A text dropped from the top until tapped; silent, reports nothing.
+    static void ShowDialog(const std::string& text);
+    // ShowDialog with numbered dialog text id.
+    static void showDialog(int id);
+    // A text dialog that plays the pop-up sound and reports -1 when tapped.
+    static void showDialog(const std::string& text, const ResultCallback& callback);
+    static void showDialog(int id, const ResultCallback& callback);
+    // A full page of numbered text id with four buttons: reports 1 up,
+    // 2 down, 3 left, 4 right and -1 for a tap beside them.
+    static void ShowInversDialog(int id, const ResultCallback& callback);
+
     // Shows the death sequence after a lost fight.
     static void ShowPlayeDeath();
 
