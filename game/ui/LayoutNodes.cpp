@@ -4,8 +4,19 @@
 #include "eng/ui/LayoutParser.h"
 
 const std::vector<eng::ui::LayoutNodeRef>& LayoutNodes::Table() {
+    using eng::ui::WidgetType;
     // Filled by the screens: {layout name, path from the layout's root, type}.
-    static const std::vector<eng::ui::LayoutNodeRef> table{};
+    static const std::vector<eng::ui::LayoutNodeRef> table{
+        {"Dialog/DialogLayer.csb", "Panel_container", WidgetType::Panel},
+        {"Dialog/DialogLayer.csb", "Panel_container/Panel_dialog", WidgetType::Panel},
+        {"Dialog/DialogLayer.csb", "Panel_container/Panel_dialog/Text_dialog", WidgetType::Text},
+        {"InverseDialog/InverseDialogLayer.csb", "Panel_container", WidgetType::Panel},
+        {"InverseDialog/InverseDialogLayer.csb", "Panel_container/Text_dialog", WidgetType::Text},
+        {"InverseDialog/InverseDialogLayer.csb", "Panel_container/Button_up", WidgetType::Button},
+        {"InverseDialog/InverseDialogLayer.csb", "Panel_container/Button_down", WidgetType::Button},
+        {"InverseDialog/InverseDialogLayer.csb", "Panel_container/Button_left", WidgetType::Button},
+        {"InverseDialog/InverseDialogLayer.csb", "Panel_container/Button_right", WidgetType::Button},
+    };
     return table;
 }
 

@@ -100,6 +100,25 @@ void sliderThumb(Canvas& c) {
     c.fillCircle(w * 0.42f, h * 0.4f, w * 0.12f, rgb(0xFFFFFF, 0.5f));
 }
 
+// Nine-slice panel of the text dialog: dark lacquer inside a gold frame,
+// so light text reads well over any map.
+void dialogPanel(Canvas& c) {
+    float w = c.width(), h = c.height();
+    roundedRect(c, 0, 0, w, h, 22, rgb(0x000000, 0.35f));
+    roundedRect(c, 3, 3, w - 3, h - 3, 20, pal::gold);
+    roundedRect(c, 7, 7, w - 7, h - 7, 17, rgb(0x2A1E18, 0.92f));
+    outline(c, {{16, 16}, {w - 16, 16}, {w - 16, h - 16}, {16, h - 16}, {16, 16}}, 2, rgb(0xD9A93E, 0.6f));
+}
+
+// Nine-slice page of the choice pages: old paper with a dark border.
+void pagePanel(Canvas& c) {
+    float w = c.width(), h = c.height();
+    roundedRect(c, 0, 0, w, h, 16, pal::darkWood);
+    roundedRect(c, 10, 10, w - 10, h - 10, 10, rgb(0xE6D6B0));
+    roundedRect(c, 18, 18, w - 18, h - 18, 6, pal::paper);
+    outline(c, {{26, 26}, {w - 26, 26}, {w - 26, h - 26}, {26, h - 26}, {26, 26}}, 2, pal::bronze);
+}
+
 // Particle textures: a soft round spot whose alpha falls off from the centre.
 void softSpot(Canvas& c, Rgba inner, Rgba outer) {
     float w = c.width(), h = c.height();
@@ -143,6 +162,8 @@ const std::vector<Picture>& pictures() {
         {"NPCMenu/btn_npcmenu_pressed.png", 60, 50, rowHighlight},
         {"SliderOption/sliderTrack2.png", 360, 19, sliderTrack},
         {"SliderOption/sliderThumb.png", 40, 40, sliderThumb},
+        {"Dialog/dialog_bg.png", 96, 96, dialogPanel},
+        {"InverseDialog/page_bg.png", 120, 120, pagePanel},
         {"snow.png", 32, 32, [](Canvas& c) { softSpot(c, rgb(0xFFFFFF), rgb(0xDDE8F4)); }},
         {"fire.png", 32, 32, [](Canvas& c) { softSpot(c, rgb(0xFFF2B0), rgb(0xF26A1E)); }},
         {"hits.png", 206, 198, hitBurst},

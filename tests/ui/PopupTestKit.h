@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "GameTest.h"
+#include "TestKit.h"
+#include "data/ResultCallback.h"
+#include "eng/Assets.h"
+#include "eng/Scene.h"
+#include "eng/audio/RecordingAudio.h"
+#include "world/MapScene.h"
+
+// A running scene whose plain layer is the pop-up host, the game's assets,
+// and helpers that touch and watch pop-ups as a player would.
+class PopupTest : public GameTest {
+  protected:
+    static constexpr double kFrame = 1.0 / 60;
+
+    void SetUp() override {
+        GameTest::SetUp();
+        tk::startEngine();
+        eng::Assets::setRoot(VORNA_ASSET_DIR);
+        eng::Ptr<eng::Scene> scene = eng::Scene::create();
+        host = eng::Layer::create();
+        scene->addChild(host);
+        eng::Director::get().runWithScene(scene);
+        tk::runFrame();
+        MapScene::Instance = host.get();
+    }
+    void TearDown() override {
+        MapScene::Instance = nullptr;
+        host = nullptr;
+        tk::stopEngine();
+        GameTest::TearDown();
+    }
+
+    // A callback that records what it is told.
+    ResultCallback Record(std::vector<int>& into) {
+        return [&into](int code) { into.push_back(code); };
+    }
+    eng::Node* Layer(const std::string& path) { return tk::find(host.get(), path); }
+    int LayersNamed(const std::string& name) const {
+        int n = 0;
+        for (const auto& child : host->getChildren()) n += child->getName() == name;
+        return n;
+    }
+    int Played(const std::string& sound) const {
+        return eng::recordingAudio()->count(eng::AudioCall::PlayEffect, sound);
+    }
+
+    // Touches delivered in a real frame of 1/60 s, as a player's would be.
+    static void TapInFrame(const eng::Vec2& p, int taps = 1) {
+        for (int i = 0; i < taps; ++i) {
+            tk::backend().queueTouch(eng::TouchPhase::Began, 0, p);
+            tk::backend().queueTouch(eng::TouchPhase::Ended, 0, p);
+        }
+        tk::advance(kFrame);
+    }
+    static void Frames(int n) { tk::advance(n * kFrame); }
+
+    eng::Ptr<eng::Layer> host;
+};
