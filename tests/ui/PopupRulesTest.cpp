@@ -65,4 +65,18 @@ TEST_F(PopupRules, ThePopupOnTopTakesEveryTouch) {
     EXPECT_EQ(pressed, 1);
 }
 
+// Touches inside real frames: the tap's frame starts the 0.2 s slide, which
+// ends twelve frames later.
+TEST_F(PopupRules, AClosingSlideLastsTwelveFramesAfterTheTapsFrame) {
+    std::vector<int> got;
+    VUI::showDialog("你好", Record(got));
+    Frames(12);
+    TapInFrame({640, 200});
+    Frames(11);
+    EXPECT_TRUE(got.empty());
+    EXPECT_EQ(LayersNamed("layer_dialog"), 1);
+    Frames(1);
+    EXPECT_EQ(got, std::vector<int>{-1});
+}
+
 }  // namespace
