@@ -16,12 +16,18 @@ add_test(NAME desktop_script_logo_to_title
   WORKING_DIRECTORY ${desktop_shots})
 set_tests_properties(desktop_script_logo_to_title PROPERTIES
   ENVIRONMENT "${desktop_env}" FIXTURES_SETUP desktop_shots LABELS desktop)
-# The screenshot check runs only here, after the scripted run that writes them.
-set(area_test_filter "-ScriptedShot.*")
+# Pop-ups on map 0, played by a script against a host that opens them.
+add_test(NAME desktop_script_dialog_pages
+  COMMAND ${target} --gtest_filter=PopupScript.*
+  WORKING_DIRECTORY ${desktop_shots})
+set_tests_properties(desktop_script_dialog_pages PROPERTIES
+  ENVIRONMENT "${desktop_env};VORNA_POPUP_SCRIPT=${dir}/data/dialog_pages.vs" FIXTURES_SETUP desktop_shots LABELS desktop)
+# The screenshot check runs only here, after the scripted runs that write them.
+set(area_test_filter "-ScriptedShot.*:PopupScript.*")
 add_test(NAME desktop_script_screenshots
   COMMAND ${target} --gtest_filter=ScriptedShot.*)
 set_tests_properties(desktop_script_screenshots PROPERTIES
-  ENVIRONMENT "VORNA_SHOTS=${desktop_shots}/desktop-logo.png"
+  ENVIRONMENT "VORNA_SHOTS=${desktop_shots}/desktop-logo.png\\;${desktop_shots}/desktop-dialog.png\\;${desktop_shots}/desktop-choice.png"
   FIXTURES_REQUIRED desktop_shots LABELS desktop)
 # A failed expectation ends the run with 1 and names the line, the node and
 # what was found.
