@@ -201,6 +201,22 @@ TEST_F(ClientTest, ReadOfARecordWithAForgedWeaponBuildsItAtOnce) {
     EXPECT_NE(VPlayer::HavaGoods(77, 1), -1);
 }
 
+TEST_F(ClientTest, ATamperedRecordEndsTheGameAndNothingMoreHappens) {
+    VCore::SaveStory[4] = 1;  // a weapon ordered: a finished load would forge and save
+    std::string record = SaveRecordText(BuildSaveRecord());
+    ResetGameState();
+    V::GameID = kPrefix;
+    record.insert(record.find(',') + 1, "1");  // 1280 becomes 11280: the sum fails
+    std::vector<int> reports;
+    V::LoadAllDatas(recordInto(reports));
+    answer(ScriptedReply::ok(readReply(0, record)));
+    EXPECT_TRUE(director().isEnding());
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(server->requests().size(), 1u);
+    EXPECT_EQ(VCore::SaveStory[4], 0);
+    EXPECT_EQ(storedId(), kPrefix);
+}
+
 // A weapon ordered before the last save is forged at load and saved at once.
 class ForgingLoadTest : public ClientTest {
   protected:
