@@ -4,13 +4,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "TestKit.h"
+#include "SdlFixture.h"
 #include "data/GameReset.h"
 #include "eng/Assets.h"
 #include "eng/Director.h"
 #include "eng/script/ScriptParser.h"
 #include "eng/script/ScriptRunner.h"
-#include "eng/sdl/SdlBackend.h"
 #include "ui/VUI.h"
 #include "world/MapScene.h"
 
@@ -20,7 +19,21 @@ namespace {
 // talk comes with the stories), so this host opens map 0 as the game's start
 // does, drops a text dialog whose report opens a choice page, and plays the
 // script named in VORNA_POPUP_SCRIPT against it, screenshots and all.
-TEST(PopupScript, TextDialogThenChoicePageOnMapZero) {
+class PopupScript : public SdlTest {
+  protected:
+    void SetUp() override {
+        ResetGameState();
+        SdlTest::SetUp();
+        eng::Assets::setRoot(VORNA_ASSET_DIR);
+    }
+    void TearDown() override {
+        MapScene::Instance = nullptr;
+        SdlTest::TearDown();
+        ResetGameState();
+    }
+};
+
+TEST_F(PopupScript, TextDialogThenChoicePageOnMapZero) {
     const char* file = std::getenv("VORNA_POPUP_SCRIPT");
     if (!file) GTEST_SKIP() << "only as the scripted run";
     std::ifstream in(file);
@@ -29,19 +42,7 @@ TEST(PopupScript, TextDialogThenChoicePageOnMapZero) {
     const eng::script::ParseResult parsed = eng::script::parseScript(text.str());
     ASSERT_TRUE(parsed.ok()) << file;
 
-    ResetGameState();
-    tk::startEngine();
-    eng::Assets::setRoot(VORNA_ASSET_DIR);
-    eng::sdl::SdlOptions options;
-    options.softwareRenderer = true;
-    options.deterministicLoads = true;
-    std::string error;
-    auto backend = eng::sdl::SdlBackend::create(options, error);
-    ASSERT_TRUE(backend) << error;
-    eng::sdl::SdlBackend& sdl = *backend;
-    eng::Director::get().setBackend(std::move(backend));
-    eng::Director::get().createViewIfMissing("vorna");
-    eng::Director::get().runWithScene(MapScene::createScene(0, 100, MapScene::kFacingRight, 0));
+    eng::Director::get().replaceScene(MapScene::createScene(0, 100, MapScene::kFacingRight, 0));
     eng::Director::get().runFrame(0);
     ASSERT_TRUE(MapScene::Instance);
     // The script names nodes from here.
@@ -50,13 +51,9 @@ TEST(PopupScript, TextDialogThenChoicePageOnMapZero) {
     int chosen = 0;
     VUI::showDialog(88,
                     [&chosen](int) { VUI::ShowInversDialog(112, [&chosen](int code) { chosen = code; }); });
-    const eng::script::RunResult result = eng::script::ScriptRunner(sdl).run(parsed.script);
+    const eng::script::RunResult result = eng::script::ScriptRunner(*backend_).run(parsed.script);
     EXPECT_EQ(result.exitCode, 0) << result.message;
     EXPECT_EQ(chosen, 3) << "the left button was tapped";
-
-    MapScene::Instance = nullptr;
-    tk::stopEngine();
-    ResetGameState();
 }
 
 }  // namespace
