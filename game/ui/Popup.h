@@ -15,9 +15,11 @@ class Button;
 // its layer name ("layer_" + kind), takes every touch while it is open,
 // closes once and then reports through its slot in VUI.
 //
-// A pop-up file opens with Open (after storing its callback and playing its
-// sound), wires its buttons with OnRelease, and closes with Close or
-// CloseNextStep, whose `after` reports through Report.
+// A pop-up file returns at once without a host, stores its callback in its
+// slot, plays its sound, opens with Open, fills its labels and wires its
+// buttons with OnRelease, and closes with Close or CloseNextStep, whose
+// `after` reports through Report. Its nodes, "Panel_container" included,
+// are listed in the LayoutNodes table.
 namespace popup {
 
 inline constexpr const char* kOpenSound = "audio/popup.mp3";
