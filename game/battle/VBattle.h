@@ -1,7 +1,15 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "battle/BattleMsg.h"
+#include "battle/BattlePlayer.h"
 #include "battle/Rand48.h"
+#include "data/NPCPropertyRow.h"
 #include "data/PlayerRecords.h"
+#include "data/ResultCallback.h"
 
 class DiceSource;
 
@@ -20,21 +28,139 @@ class VBattle {
     static void SetDiceSource(DiceSource* source);
     static Rand48 Dice;
 
-    // --- Battle state read outside battles ---
+    // The wall clock the battle start seeds the dice from.
+    struct WallTime {
+        std::int64_t seconds;
+        std::int64_t micros;
+    };
+    using WallClock = std::function<WallTime()>;
+    static WallClock Clock;
+    // Seconds x 1000 + microseconds / 1000, wrapped to 32 bits.
+    static int ClockSeed(const WallTime& t);
+
+    // --- Combatants; callers set Direction, BattleNet, RivalNPC, RivalPic and IsChal ---
+    static BattlePlayer Players[2];
+    static int Direction;      // the player's side; always 0
+    static int CurrentPlayer;  // the side whose action is being built
+    static int RivalNPC;       // person number of the opponent
+    static int RivalPic;       // picture code of the opponent
+    static int IsChal;         // 0 a fight to the end, 1 a spar
+    static int BattleNet;      // link battles are not played: always 0
     // 1 from the start of a battle until the battle screen has closed.
     static int IsBattleNow;
+    static int ForceEnd;     // 1 after a successful escape
+    static int BreakReason;  // -1 after a successful escape
+    static ResultCallback battleCallback;
+    static std::string RivalName;
+    static std::string MyName;
+    static NPCPropertyRow* NPCproperty;  // the opponent's live row
     // Worn goods of the person being loaded, by body slot; entry 15 the weapon.
     static int NPCUsedGoods[16];
     // The person's skills by battle slot.
     static SkillPair NPCUsedSkills[8];
 
+    // --- Loading and rating ---
+    // Loads both sides and rates the person; returns 1.
+    static int LoadPlayerDatas();
+    static void LoadPlayerForBattle();
+    // Nothing for a number that is not a person.
+    static void LoadNPCForBattle(int npc);
+    // Computes the combat level (word 62) of a side.
+    static void CalPlayerLevel(int side);
+    // Level of a skill in the record: 0..9 from the base pairs, 10..94 from
+    // the skill pairs; 0 when absent.
+    static int GetSkillLevel(int side, int skill);
+    static int GetWeapon(int side);
+    // Index into VLevel::Performance for the side's strength.
+    static int GetPerformance(int side);
+    // The largest integer whose square does not exceed n; 0 for n <= 0.
+    static int sqrt(int n);
+    static int GetBaseMingZhong(int side);
+    static int GetBaseDuoShan(int side);
+
+    // --- Battle start ---
+    static void BeginBattle(const ResultCallback& cb);
+    static void BeginBattle();
+    // The side that moves first.
+    static int firstAttack();
+
+    // --- Turns ---
+    // The player's opening turn.
+    static void PlayerDo();
+    // The person's action.
+    static void RivalDo();
+    // 1 while the battle goes on, 0 when it is over.
+    static int CheckBattleResult();
+    // Loot, victory panel or death, write-back.
+    static void DoBattleResult();
     // Carries a change of the player's worn goods into a running battle;
     // nothing outside one.
     static void UpdateUsedGoods();
+
+    // --- The action record ---
+    static constexpr int MsgHead = BattleMsg::Head;
+    // What SearchSendingValue answers when nothing is pending.
+    static constexpr int NothingPending = -1000000;
+    // Queued into a worn-goods word: the item is destroyed at playback.
+    static constexpr int DestroyGoods = -123;
+    static BattleMsg sndMsg;
+    static BattleMsg recvMsg;
+    static int sndPos;
+    static int recvPos;
+    // Overrides of the next blow: {move, extra damage, extra critical, weapon}.
+    static int ExAttackParam[4];
+
+    // Queues {side, word, value}; a repeated word of a side (but life)
+    // replaces the earlier value.
+    static void SetValue(int side, int word, int value);
+    // All three queue the text call of a kind; the names tell the intent.
+    static void SetAttackScript(int kind, int id, int count);
+    static void SetResultScript(int kind, int id, int count);
+    static void SetHarmScript(int kind, int id, int count);
+    // The last queued value of a side's word, NothingPending when none.
+    static int SearchSendingValue(int side, int word);
+    static void InitSndMsg();
+    static void ResetRound();
+    static void FillMsgHeader();
+    static int CRCMsg(const int* record);
+    static void SetBodyPart(int value);
+    static void SetTrickID(int value);
+    // Ends the action: header, copy, playback, clear, the other side's turn.
+    static void Flush();
+    // Plays back recvMsg.
+    static void ExcMsgs();
+    // Shows texts id .. id + count - 1 of a kind.
+    static void excScript(int kind, int id, int count);
+    // A delayed life or inner-force value whose text time has come.
+    static void onHarmShown(int side, int word, int value);
+    // Ends the battle when it is decided.
+    static void onCheckRound();
+
+    // --- Timed states ---
+    // One word of a state; 0 for an index outside 0..4.
+    static int GetStateValue(int side, int state, int index);
+    // Nothing for an index outside 0..4.
+    static void SetStateValue(int side, int state, int index, int value);
+    // True while the state has 1..19 actions left.
+    static bool IsStateActive(int side, int state);
+    // The state's value while it is active, else 0.
+    static int ActiveStateValue(int side, int state);
+    // One action less for every active state of both sides.
+    static void TickStates();
 
     // Back to program-start values.
     static void Reset();
 
   private:
     static DiceSource* diceSource;
+    static WallTime SystemClock();
+
+    static void LoadPlayerWords(BattlePlayer& p);
+    static void LoadNPCWords(BattlePlayer& p, const NPCPropertyRow& row);
+    static void DestroyWornGoods(int side, int word);
+    static void PlayTriple(int side, int word, int value);
+    // Timers of the text timeline: on the battle layer at the text time, and
+    // the result check on the map scene 0.7 s on.
+    static void ScheduleAtTextTime(std::function<void()> fn);
+    static void ScheduleCheckRound();
 };

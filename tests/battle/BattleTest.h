@@ -1,0 +1,73 @@
+#pragma once
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+#include "GameTest.h"
+#include "TestKit.h"
+#include "battle/BUI.h"
+#include "battle/VBattle.h"
+#include "eng/Engine.h"
+#include "world/MapScene.h"
+
+// Both combatants as blank records: every word 0, every skill pair empty,
+// life and inner force full at 100.
+inline void blankSides() {
+    for (BattlePlayer& p : VBattle::Players) {
+        std::fill(std::begin(p.word), std::end(p.word), 0);
+        for (int k = 0; k < BattlePlayer::Slots; ++k) {
+            p[BattlePlayer::SkillWord(k)] = 255;
+            p[BattlePlayer::BaseWord(k)] = 255;
+        }
+        p[BattlePlayer::Life] = p[BattlePlayer::WoundCap] = p[BattlePlayer::MaxLife] = 100;
+    }
+}
+
+// The queued triples of the action under construction.
+inline std::vector<std::vector<int>> queuedTriples() {
+    std::vector<std::vector<int>> out;
+    for (int i = VBattle::MsgHead; i < VBattle::MsgHead + VBattle::sndPos; i += 3)
+        out.push_back({VBattle::sndMsg[i], VBattle::sndMsg[i + 1], VBattle::sndMsg[i + 2]});
+    return out;
+}
+
+class BattleTest : public GameTest {
+  protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        blankSides();
+        VBattle::InitSndMsg();
+    }
+    BattlePlayer& side(int s) { return VBattle::Players[s]; }
+};
+
+// A running scene whose plain layer is the map scene, so the battle layer and
+// the timeline's timers have a host; time moves in 1/60 s frames.
+class BattleHostTest : public BattleTest {
+  protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        tk::startEngine();
+        scene = eng::Scene::create();
+        host = eng::Layer::create();
+        scene->addChild(host);
+        eng::Director::get().runWithScene(scene);
+        tk::runFrame();
+        MapScene::Instance = host.get();
+    }
+    void TearDown() override {
+        MapScene::Instance = nullptr;
+        host = nullptr;
+        scene = nullptr;
+        tk::stopEngine();
+        BattleTest::TearDown();
+    }
+    // A battle under way: the screen shown and the flag up.
+    void openBattle() {
+        VBattle::IsBattleNow = 1;
+        BUI::DrawBaseScreen(false);
+    }
+    eng::Ptr<eng::Scene> scene;
+    eng::Ptr<eng::Layer> host;
+};
