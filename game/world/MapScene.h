@@ -83,10 +83,12 @@ class MapScene : public eng::Layer {
     int selectedExit() const { return selectedExit_; }
     eng::Armature* player() const { return player_; }
 
-  private:
-    // Starts or stops walking, with the figure's animation.
-    void walk(int facing);
+    // Starts or stops walking, with the figure's animation (the map's
+    // buttons walk and stop too).
+    void startWalking(int facing);
     void stopWalking();
+
+  private:
     void deselectExit(float seconds);
     bool standsUnder(const eng::Node* picture) const;
     int columnObject(int tag) const;

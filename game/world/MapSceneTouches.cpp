@@ -66,7 +66,7 @@ void MapScene::initSpritesEvents() {
             [this, door](const eng::Touch& t) { return spriteTouchBegan(door, t); }, nullptr));
 }
 
-void MapScene::walk(int facing) {
+void MapScene::startWalking(int facing) {
     facing_ = facing;
     walking_ = 1;
     if (player_) player_->play("walk");
@@ -97,7 +97,7 @@ bool MapScene::standsUnder(const eng::Node* picture) const {
 
 bool MapScene::layerTouchBegan(const eng::Touch& touch) {
     if (!hitTest(touch.location)) return false;
-    walk(touch.location.x > static_cast<float>(playerX_) ? kFacingRight : kFacingLeft);
+    startWalking(touch.location.x > static_cast<float>(playerX_) ? kFacingRight : kFacingLeft);
     deselectExit(kGroundDeselectSeconds);
     return true;
 }
