@@ -7,7 +7,6 @@
 
 #include "eng/Engine.h"
 #include "eng/HeadlessBackend.h"
-#include "eng/Renderer.h"
 
 using namespace eng;
 
@@ -16,20 +15,22 @@ namespace {
 constexpr int kTimers = 200;
 constexpr int kActions = 100;
 
-// Draws nothing but lets the walk compute every world transform, as a
-// drawing back end would before it hands pictures to the GPU.
-struct NullRenderer : Renderer {
-    void drawVeil(float) override {}
+// Paints nothing but runs the engine's draw walk, world transforms and all,
+// as a drawing back end does before it hands pictures to the GPU.
+struct NullPainter : NodePainter {
+    void paint(Node&, const Affine& world, float) override { benchmark::DoNotOptimize(world); }
+    void pushClip(const Affine&, const Rect&) override {}
+    void popClip() override {}
 };
 
 class WalkingBackend : public HeadlessBackend {
   public:
     void drawFrame(const FrameDraw& frame) override {
-        if (frame.scene) benchmark::DoNotOptimize(drawTree(*frame.scene, renderer_));
+        if (frame.scene) benchmark::DoNotOptimize(drawTree(*frame.scene, painter_));
     }
 
   private:
-    NullRenderer renderer_;
+    NullPainter painter_;
 };
 
 // A scene of `nodes` nodes: 40 layers of pictures, 200 keyed timers on
@@ -88,10 +89,18 @@ void BM_FrameWithTreeWalk(benchmark::State& state) {
 }
 
 // Every node carries a listener that declines, so each touch asks them all.
-void BM_TouchDispatch(benchmark::State& state) {
+// The listeners hang `depth` levels of plain parents below the scene.
+void touchDispatch(benchmark::State& state, int depth) {
     Director& d = Director::get();
     d.reset();
     auto scene = Scene::create();
+    Node* parent = scene.get();
+    for (int level = 0; level < depth; ++level) {
+        auto layer = Node::create();
+        layer->setPosition(static_cast<float>(level), 0);
+        parent->addChild(layer);
+        parent = layer.get();
+    }
     const int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) {
         auto n = Node::create();
@@ -101,7 +110,7 @@ void BM_TouchDispatch(benchmark::State& state) {
         Node* raw = n.get();
         l->onBegan = [raw](const Touch& t) { return raw->hitTest(t.location) && raw->getTag() == -2; };
         n->addTouchListener(l);
-        scene->addChild(n, i % 3);
+        parent->addChild(n, i % 3);
     }
     d.runWithScene(scene);
     TouchDispatcher& touches = d.touches();
@@ -110,7 +119,16 @@ void BM_TouchDispatch(benchmark::State& state) {
         touches.dispatch(scene.get(), TouchPhase::Ended, 0, {640, 320});
     }
     state.counters["listeners"] = count;
+    state.counters["depth"] = depth;
     d.reset();
+}
+
+void BM_TouchDispatch(benchmark::State& state) {
+    touchDispatch(state, 0);
+}
+// Two more parent levels above every listener.
+void BM_TouchDispatchDeep(benchmark::State& state) {
+    touchDispatch(state, 2);
 }
 
 }  // namespace
@@ -118,3 +136,4 @@ void BM_TouchDispatch(benchmark::State& state) {
 BENCHMARK(BM_Frame)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameWithTreeWalk)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TouchDispatch)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TouchDispatchDeep)->Arg(2000)->Unit(benchmark::kMicrosecond);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "eng/audio/RecordingAudio.h"
+#include "eng/particles/ParticleSystem.h"
 #include "eng/texture/TextureCache.h"
 
 namespace eng {
@@ -35,6 +36,7 @@ void Director::reset() {
     input_.clear();
     // A fresh engine forgets its pictures and the sounds it recorded.
     TextureCache::shared().clear();
+    ParticleSystem::resetSeeds();
     if (RecordingAudio* audio = recordingAudio()) {
         audio->clear();
         audio->setClock([] { return toSeconds(Director::get().now()); });

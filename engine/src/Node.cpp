@@ -13,7 +13,10 @@ namespace eng {
 Node::Node() = default;
 
 Node::~Node() {
-    for (auto& c : children_) c->parent_ = nullptr;
+    for (auto& c : children_) {
+        c->parent_ = nullptr;
+        c->worldChanged();
+    }
     Director& d = Director::get();
     if (timerCount_ > 0) d.scheduler().unscheduleAll(this);
     if (updateScheduled_) d.scheduler().unscheduleUpdate(this);
@@ -23,8 +26,6 @@ Node::~Node() {
         d.touches().retire(l);
     }
 }
-
-void Node::draw(Renderer&, const Affine&, float) {}
 
 // ---------------------------------------------------------------- tree
 
@@ -41,6 +42,7 @@ void Node::addChild(Node* child, int z) {
     if (child->parent_) child->detachFromParent();
     child->z_ = z;
     child->parent_ = this;
+    child->worldChanged();
     insertSorted(child);
     if (running_) child->enterTree();
 }
@@ -72,6 +74,7 @@ void Node::removeChild(Node* child, bool cleanup) {
     auto it = std::find(children_.begin(), children_.end(), keep);
     if (it != children_.end()) children_.erase(it);
     child->parent_ = nullptr;
+    child->worldChanged();
 }
 
 void Node::removeChildByName(const std::string& name, bool cleanup) {
@@ -169,13 +172,27 @@ void Node::setPausedTree(bool paused) {
 
 // ---------------------------------------------------------------- transforms
 
-Affine Node::nodeToParentTransform() const {
+void Node::transformChanged() {
+    localStale_ = true;
+    worldChanged();
+}
+
+void Node::worldChanged() {
+    // A stale node has stale descendants already.
+    if (worldStale_) return;
+    worldStale_ = inverseStale_ = true;
+    for (auto& c : children_) c->worldChanged();
+}
+
+const Affine& Node::nodeToParentTransform() const {
+    if (!localStale_) return local_;
+    localStale_ = false;
     // Closed form of translate(position) * rotate * scale * translate(-anchor).
     float sx = scaleX_;
     if (rotationY_ != 0) sx *= static_cast<float>(std::cos(rotationY_ * M_PI / 180.0));
     const float ax = contentOrigin_.x + anchor_.x * contentSize_.width;
     const float ay = contentOrigin_.y + anchor_.y * contentSize_.height;
-    Affine t;
+    Affine& t = local_;
     if (rotation_ == 0) {
         t.a = sx, t.b = 0, t.c = 0, t.d = scaleY_;
     } else {
@@ -189,10 +206,23 @@ Affine Node::nodeToParentTransform() const {
     return t;
 }
 
-Affine Node::nodeToWorldTransform() const {
-    Affine t = nodeToParentTransform();
-    for (const Node* p = parent_; p; p = p->parent_) t = p->nodeToParentTransform() * t;
-    return t;
+const Affine& Node::nodeToWorldTransform() const {
+    if (!worldStale_) return world_;
+    // Root first, each level one product: the draw walk's own order.
+    world_ = parent_ ? parent_->nodeToWorldTransform() * nodeToParentTransform() : nodeToParentTransform();
+    worldStale_ = false;
+    return world_;
+}
+
+bool Node::worldToNode(const Vec2& world, Vec2& local) const {
+    const Affine& toWorld = nodeToWorldTransform();
+    if (inverseStale_) {
+        invertible_ = toWorld.invert(worldInverse_);
+        inverseStale_ = false;
+    }
+    if (!invertible_) return false;
+    local = worldInverse_.apply(world);
+    return true;
 }
 
 Vec2 Node::convertToWorldSpace(const Vec2& local) const {
@@ -200,13 +230,13 @@ Vec2 Node::convertToWorldSpace(const Vec2& local) const {
 }
 
 Vec2 Node::convertToNodeSpace(const Vec2& world) const {
-    Affine inv;
-    if (!nodeToWorldTransform().invert(inv)) return {-1e30f, -1e30f};
-    return inv.apply(world);
+    Vec2 local;
+    if (!worldToNode(world, local)) return {-1e30f, -1e30f};
+    return local;
 }
 
 Rect Node::getBoundingBox() const {
-    const Affine t = nodeToParentTransform();
+    const Affine& t = nodeToParentTransform();
     const float x0 = contentOrigin_.x, y0 = contentOrigin_.y;
     const float x1 = x0 + contentSize_.width, y1 = y0 + contentSize_.height;
     const Vec2 corners[4] = {t.apply({x0, y0}), t.apply({x1, y0}), t.apply({x0, y1}), t.apply({x1, y1})};
@@ -219,13 +249,12 @@ Rect Node::getBoundingBox() const {
 }
 
 bool Node::hitTest(const Vec2& world) const {
-    return hitTest(world, Rect(contentOrigin_.x, contentOrigin_.y, contentSize_.width, contentSize_.height));
+    return hitTest(world, getContentRect());
 }
 
 bool Node::hitTest(const Vec2& world, const Rect& localRect) const {
-    Affine inv;
-    if (!nodeToWorldTransform().invert(inv)) return false;
-    return localRect.contains(inv.apply(world));
+    Vec2 local;
+    return worldToNode(world, local) && localRect.contains(local);
 }
 
 // ---------------------------------------------------------------- timers

@@ -24,6 +24,29 @@ TEST_F(SdlTest, AFrameIsDrawnAtTheDesignSizeAndIsNotBlank) {
     EXPECT_TRUE(isBlack(pixelAt(image, 100, 100)));
 }
 
+TEST_F(SdlTest, ANegativeZChildIsDrawnBehindItsParentAndAHiddenSubtreeNotAtAll) {
+    TestPictures pictures;
+    auto parent = Sprite::create(pictures.add("front.png", 100, 100, [](int, int) { return kRed; }));
+    parent->setPosition(640, 360);
+    auto behind = Sprite::create(pictures.add("back.png", 200, 200, [](int, int) { return kBlue; }));
+    behind->setPosition(50, 50);  // centred on the parent
+    parent->addChild(behind, -1);
+    scene_->addChild(parent);
+    sdl::Image image = frame();
+    EXPECT_EQ(pixelAt(image, 640, 360) & 0xFFFFFF, 0xFF0000u);  // the parent covers it
+    EXPECT_EQ(pixelAt(image, 560, 360) & 0xFFFFFF, 0x0000FFu);  // the child shows around it
+
+    auto holder = Node::create();
+    auto inside = Sprite::create(pictures.add("inside.png", 40, 40, [](int, int) { return kGreen; }));
+    inside->setPosition(200, 200);
+    holder->addChild(inside);
+    scene_->addChild(holder);
+    holder->setVisible(false);
+    EXPECT_TRUE(isBlack(pixelAt(frame(), 200, 200)));
+    holder->setVisible(true);
+    EXPECT_EQ(green(pixelAt(frame(), 200, 200)), 255);
+}
+
 // Whatever the transform, a tap lands on the sprite exactly where it shows.
 TEST_F(SdlTest, MirroredAndTurnedSpritesAreHitWhereTheyAreDrawn) {
     TestPictures pictures;

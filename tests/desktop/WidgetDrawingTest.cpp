@@ -179,10 +179,10 @@ TEST_F(SdlTest, ParticlesOfBothPresetsMoveWithEngineTime) {
         return lit;
     };
     for (bool snow : {true, false}) {
-        // An emitter starts with the first frame that shows it.
+        // An emitter runs from the first frame it is in the scene.
         const std::vector<int> lit = run(snow);
-        EXPECT_EQ(lit[0], 0) << (snow ? "snow" : "galaxy");
-        EXPECT_GT(lit[1], 0);
-        EXPECT_NE(lit[1], lit[2]);  // moving, not a still picture
+        EXPECT_GT(lit[0], 0) << (snow ? "snow" : "galaxy");
+        EXPECT_NE(lit[0], lit[1]);  // moving, not a still picture
+        EXPECT_NE(lit[1], lit[2]);
     }
 }

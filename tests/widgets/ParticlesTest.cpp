@@ -40,4 +40,23 @@ TEST_F(Particles, PresetsKeepTheParametersTheGameSets) {
     EXPECT_FALSE(snow->texture());
 }
 
+TEST_F(Particles, MoveWithTheFrameWhileInTheSceneWithoutAnyDrawing) {
+    // The headless back end draws nothing: the frame alone moves them.
+    auto snow = eng::ParticleSystem::createSnow();
+    scene->addChild(snow);
+    tk::advance(1);
+    const auto shown = snow->particles().size();
+    EXPECT_GT(shown, 0u);
+    const eng::Vec2 first = snow->particles().front().position;
+    tk::advance(0.5);
+    EXPECT_NE(snow->particles().front().position, first);
+    // Out of the scene they wait where they are.
+    auto kept = snow->detachFromParent();  // keeps it alive
+    const auto count = snow->particles().size();
+    const eng::Vec2 at = snow->particles().front().position;
+    tk::advance(1);
+    EXPECT_EQ(snow->particles().size(), count);
+    EXPECT_EQ(snow->particles().front().position, at);
+}
+
 }  // namespace

@@ -15,7 +15,6 @@ namespace eng {
 class Action;
 class Scene;
 class TouchListener;
-class Renderer;
 using ActionPtr = std::shared_ptr<Action>;
 using TouchListenerPtr = std::shared_ptr<TouchListener>;
 using TimerFn = std::function<void(float)>;
@@ -51,36 +50,42 @@ class Node : public Ref {
 
     // --- geometry ---
     const Vec2& getPosition() const { return position_; }
-    void setPosition(const Vec2& p) { position_ = p; }
-    void setPosition(float x, float y) { position_ = {x, y}; }
+    void setPosition(const Vec2& p) { set(position_, p); }
+    void setPosition(float x, float y) { set(position_, {x, y}); }
     float getPositionX() const { return position_.x; }
     float getPositionY() const { return position_.y; }
-    void setPositionX(float x) { position_.x = x; }
-    void setPositionY(float y) { position_.y = y; }
+    void setPositionX(float x) { set(position_.x, x); }
+    void setPositionY(float y) { set(position_.y, y); }
     // 0..1 per axis, (0, 0) is the bottom left of the content.
     const Vec2& getAnchorPoint() const { return anchor_; }
-    void setAnchorPoint(const Vec2& a) { anchor_ = a; }
+    void setAnchorPoint(const Vec2& a) { set(anchor_, a); }
     const Size& getContentSize() const { return contentSize_; }
-    virtual void setContentSize(const Size& s) { contentSize_ = s; }
+    virtual void setContentSize(const Size& s) { set(contentSize_, s); }
     // Where the content rectangle starts in the node's own coordinates:
     // (0, 0) except for nodes drawn around their own origin, such as a
     // skeletal figure whose origin is its feet. Anchors, bounding boxes and
     // hit tests are taken from this rectangle.
     const Vec2& getContentOrigin() const { return contentOrigin_; }
+    Rect getContentRect() const {
+        return {contentOrigin_.x, contentOrigin_.y, contentSize_.width, contentSize_.height};
+    }
     // Negative scale mirrors the node about its anchor.
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
-    void setScaleX(float s) { scaleX_ = s; }
-    void setScaleY(float s) { scaleY_ = s; }
-    void setScale(float s) { scaleX_ = scaleY_ = s; }
-    void setScale(float sx, float sy) { scaleX_ = sx, scaleY_ = sy; }
+    void setScaleX(float s) { set(scaleX_, s); }
+    void setScaleY(float s) { set(scaleY_, s); }
+    void setScale(float s) { setScale(s, s); }
+    void setScale(float sx, float sy) {
+        set(scaleX_, sx);
+        set(scaleY_, sy);
+    }
     // In-plane rotation in degrees, clockwise on screen.
     float getRotation() const { return rotation_; }
-    void setRotation(float degrees) { rotation_ = degrees; }
+    void setRotation(float degrees) { set(rotation_, degrees); }
     // Rotation about the vertical axis in degrees; shows as a horizontal
     // squeeze by its cosine (and counts so in hit tests).
     float getRotationY() const { return rotationY_; }
-    void setRotationY(float degrees) { rotationY_ = degrees; }
+    void setRotationY(float degrees) { set(rotationY_, degrees); }
 
     // --- look ---
     std::uint8_t getOpacity() const { return opacity_; }
@@ -93,10 +98,9 @@ class Node : public Ref {
     // labels through this.
     virtual std::optional<std::string> getText() const { return std::nullopt; }
 
-    // Draws this node alone (not its children) with its world transform;
-    // plain nodes draw nothing. Drawing back ends call it in drawing order
-    // (see drawTree) with the opacity of the node and its ancestors (0..1).
-    virtual void draw(Renderer& renderer, const Affine& toWorld, float opacity);
+    // Whether the children drawn above this node are cut at its content
+    // rectangle when drawn (clipping widgets).
+    virtual bool clipsChildren() const { return false; }
 
     // --- tree ---
     Node* getParent() const { return parent_; }
@@ -145,8 +149,10 @@ class Node : public Ref {
 
     // --- transforms ---
     // Parent space from node space: position, rotation, scale, anchor.
-    Affine nodeToParentTransform() const;
-    Affine nodeToWorldTransform() const;
+    // Both are kept until the node or an ancestor moves, so hit tests and
+    // the draw walk cost one product per changed node, not a whole chain.
+    const Affine& nodeToParentTransform() const;
+    const Affine& nodeToWorldTransform() const;
     Vec2 convertToWorldSpace(const Vec2& local) const;
     // Node space from world space; a degenerate transform (scale 0) maps
     // everything far away so nothing hits.
@@ -197,7 +203,7 @@ class Node : public Ref {
     const std::vector<TouchListenerPtr>& getTouchListeners() const { return listeners_; }
 
   protected:
-    void setContentOrigin(const Vec2& origin) { contentOrigin_ = origin; }
+    void setContentOrigin(const Vec2& origin) { set(contentOrigin_, origin); }
 
     // Called when the node joins / leaves a running scene.
     virtual void onEnter();
@@ -207,6 +213,18 @@ class Node : public Ref {
     friend class Director;
     friend class Scheduler;
     friend class ActionManager;
+
+    template <class T>
+    void set(T& field, const T& value) {
+        field = value;
+        transformChanged();
+    }
+    // The local transform is stale, and the world transforms of this node
+    // and everything below it.
+    void transformChanged();
+    void worldChanged();
+    // World space to node space; false when the transform cannot be undone.
+    bool worldToNode(const Vec2& world, Vec2& local) const;
 
     void insertSorted(Node* child);
     void enterTree();
@@ -229,6 +247,15 @@ class Node : public Ref {
     Node* parent_ = nullptr;
     std::vector<Ptr<Node>> children_;
     int z_ = 0;
+
+    // Cached transforms. A stale world transform implies stale ones below.
+    mutable Affine local_;
+    mutable Affine world_;
+    mutable Affine worldInverse_;
+    mutable bool localStale_ = true;
+    mutable bool worldStale_ = true;
+    mutable bool inverseStale_ = true;
+    mutable bool invertible_ = false;
 
     bool running_ = false;
     bool paused_ = false;

@@ -4,6 +4,25 @@
 
 namespace eng {
 
+namespace {
+std::uint32_t nextSeed = 1;
+}  // namespace
+
+ParticleSystem::ParticleSystem() : sim_(nextSeed++) {}
+
+void ParticleSystem::resetSeeds() {
+    nextSeed = 1;
+}
+
+void ParticleSystem::onEnter() {
+    Node::onEnter();
+    scheduleUpdate();
+}
+
+void ParticleSystem::update(float seconds) {
+    sim_.step(params_, seconds);
+}
+
 Ptr<ParticleSystem> ParticleSystem::create(const ParticleParams& params) {
     auto system = eng::create<ParticleSystem>();
     if (system) system->setParams(params);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ParticleSim.h"
 #include "WidgetPainters.h"
 #include "eng/particles/ParticleSystem.h"
 #include "eng/skeleton/Armature.h"
@@ -60,14 +59,12 @@ void paintArmature(Armature& figure, PaintContext& ctx, const Affine& world, flo
 }
 
 void paintParticles(ParticleSystem& emitter, PaintContext& ctx, const Affine& world, float opacity) {
-    if (!ctx.particles) return;
-    const EmitterSim& sim = ctx.particles->advance(emitter, ctx.now);
     const ParticleParams& params = emitter.params();
     SDL_Texture* texture = ctx.textureOf(emitter.texture());
     if (texture && params.additive) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
     const Size size = textureSize(emitter.texture());
     const Rect whole(0, 0, size.width, size.height);
-    for (const Particle& q : sim.particles()) {
+    for (const Particle& q : emitter.particles()) {
         const Tint tint{channel(q.color.r), channel(q.color.g), channel(q.color.b)};
         const float half = q.size / 2;
         const Rect target(q.position.x - half, q.position.y - half, q.size, q.size);

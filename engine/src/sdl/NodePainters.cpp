@@ -16,27 +16,14 @@ void paintNode(Node& node, PaintContext& ctx, const Affine& world, float opacity
         paintWidget(*w, ctx, world, opacity);
     } else if (auto* s = dynamic_cast<Sprite*>(&node)) {
         if (s->texture())
-            drawStretched(ctx, s->texture(), world, contentRect(node), std::nullopt, {}, opacity);
+            drawStretched(ctx, s->texture(), world, node.getContentRect(), std::nullopt, {}, opacity);
     } else if (auto* item = dynamic_cast<ui::MenuItemImage*>(&node)) {
-        drawStretched(ctx, item->currentImage(), world, contentRect(node), std::nullopt, {}, opacity);
+        drawStretched(ctx, item->currentImage(), world, node.getContentRect(), std::nullopt, {}, opacity);
     } else if (auto* p = dynamic_cast<ParticleSystem*>(&node)) {
         paintParticles(*p, ctx, world, opacity);
     } else if (auto* a = dynamic_cast<Armature*>(&node)) {
         paintArmature(*a, ctx, world, opacity);
-    } else {
-        node.draw(ctx.canvas, world, opacity);
     }
-}
-
-bool clipsChildren(const Node& node) {
-    auto* w = dynamic_cast<const ui::Widget*>(&node);
-    return w && w->isClippingEnabled();
-}
-
-Rect contentRect(const Node& node) {
-    const Vec2 o = node.getContentOrigin();
-    const Size s = node.getContentSize();
-    return Rect(o.x, o.y, s.width, s.height);
 }
 
 }  // namespace eng::sdl

@@ -5,6 +5,7 @@
 #include "FontLibrary.h"
 #include "SdlCanvas.h"
 #include "eng/Clock.h"
+#include "eng/DrawWalk.h"
 #include "eng/texture/Texture.h"
 
 namespace eng {
@@ -14,7 +15,6 @@ class Node;
 namespace eng::sdl {
 
 class TextFocus;
-class ParticleWorld;
 
 // Everything a node's painting needs for one frame.
 struct PaintContext {
@@ -22,15 +22,22 @@ struct PaintContext {
     FontLibrary& fonts;
     const std::shared_ptr<void>& rendererLife;
     const TextFocus* focus = nullptr;
-    ParticleWorld* particles = nullptr;
     Micros now = 0;  // engine time, for blinking carets
 
     // The SDL texture of a cache picture; null when it has no pixels.
     SDL_Texture* textureOf(const TexturePtr& texture) const;
 };
 
-// Draws a tree in drawing order: children with z < 0, the node, then the
-// rest, skipping hidden subtrees; clipping widgets cut their children.
-void paintTree(Node& root, PaintContext& context);
+// Paints the nodes the engine's draw walk hands out, by their kind.
+class SdlNodePainter : public NodePainter {
+  public:
+    explicit SdlNodePainter(PaintContext& context) : ctx_(context) {}
+    void paint(Node& node, const Affine& world, float opacity) override;
+    void pushClip(const Affine& world, const Rect& rect) override;
+    void popClip() override;
+
+  private:
+    PaintContext& ctx_;
+};
 
 }  // namespace eng::sdl

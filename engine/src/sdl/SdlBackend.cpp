@@ -94,7 +94,6 @@ void SdlBackend::drawFrame(const FrameDraw& frame) {
     s_->drewFrame = true;
     if (!s_->canvas) return;
     drawScene();
-    s_->particles.endFrame();
     SDL_RenderPresent(s_->renderer.get());
 }
 
@@ -104,9 +103,9 @@ void SdlBackend::drawScene() {
     canvas.setDesignSize(Director::get().getDesignSize());
     canvas.beginFrame();
     if (s_->lastScene) {
-        PaintContext ctx{canvas,     *s_->fonts,     s_->rendererLife,
-                         &s_->focus, &s_->particles, Director::get().now()};
-        paintTree(*s_->lastScene, ctx);
+        PaintContext ctx{canvas, *s_->fonts, s_->rendererLife, &s_->focus, Director::get().now()};
+        SdlNodePainter painter(ctx);
+        drawTree(*s_->lastScene, painter);
     }
     canvas.drawVeil(s_->lastVeil);
 }

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "FontLibrary.h"
-#include "ParticleSim.h"
 #include "SdlCanvas.h"
 #include "SdlHandles.h"
 #include "SdlSession.h"
@@ -28,7 +27,6 @@ struct SdlBackend::State {
     std::unique_ptr<SdlCanvas> canvas;
     std::unique_ptr<FontLibrary> fonts;
     TextFocus focus;
-    ParticleWorld particles;
 
     std::vector<InputEvent> input;
     bool mouseDown = false;

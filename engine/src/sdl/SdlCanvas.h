@@ -4,7 +4,6 @@
 
 #include "SdlHandles.h"
 #include "eng/Geometry.h"
-#include "eng/Renderer.h"
 
 namespace eng::sdl {
 
@@ -22,7 +21,7 @@ Uint8 alphaOf(float opacity);
 // space, y up) and maps it to the pixels of the renderer's output, each axis
 // stretched on its own (exact fit). Pictures go through textured triangles,
 // so rotation, mirroring and squeezes come out as the transform says.
-class SdlCanvas : public Renderer {
+class SdlCanvas {
   public:
     SdlCanvas(SDL_Renderer* renderer, const Size& design);
 
@@ -46,7 +45,8 @@ class SdlCanvas : public Renderer {
     void pushClip(const Affine& world, const Rect& target);
     void popClip();
 
-    void drawVeil(float opacity) override;
+    // A full-screen black veil of this opacity (0..1), for fades.
+    void drawVeil(float opacity);
 
     // Node space to output pixels.
     Vec2 toPixels(const Affine& world, const Vec2& local) const;

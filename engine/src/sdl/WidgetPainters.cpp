@@ -25,7 +25,7 @@ constexpr Tint kPlaceholder{150, 150, 150};
 constexpr Micros kCaretBlink = 500000;
 
 void paintPanel(ui::Panel& p, PaintContext& ctx, const Affine& world, float opacity) {
-    const Rect r = contentRect(p);
+    const Rect r = p.getContentRect();
     if (p.backgroundColor())
         ctx.canvas.fillRect(world, r, tintOf(*p.backgroundColor()),
                             opacity * static_cast<float>(p.backgroundOpacity()) / 255.0f);
@@ -34,7 +34,7 @@ void paintPanel(ui::Panel& p, PaintContext& ctx, const Affine& world, float opac
 }
 
 void paintButton(ui::Button& b, PaintContext& ctx, const Affine& world, float opacity) {
-    const Rect r = contentRect(b);
+    const Rect r = b.getContentRect();
     const ui::Button::Look look = b.look();
     Tint tint;
     if (look == ui::Button::Look::Disabled && b.disabledImage().empty()) tint = kDimmed;
@@ -49,11 +49,11 @@ void paintText(ui::Text& t, PaintContext& ctx, const Affine& world, float opacit
     // Labels keep their own colour when highlighted: layouts mark whole lists
     // of rows so, and they read as plain text.
     TextStyle style{t.fontSize(), t.hAlign(), t.vAlign(), tintOf(t.color()), true};
-    drawText(ctx, t, t.text(), world, contentRect(t), style, opacity);
+    drawText(ctx, t, t.text(), world, t.getContentRect(), style, opacity);
 }
 
 void paintTextField(ui::TextField& f, PaintContext& ctx, const Affine& world, float opacity) {
-    const Rect r = contentRect(f);
+    const Rect r = f.getContentRect();
     const bool placeholder = f.text().empty();
     TextStyle style{f.fontSize(), ui::HAlign::Left, ui::VAlign::Center,
                     placeholder ? kPlaceholder : tintOf(f.color()), false};
@@ -78,7 +78,7 @@ void paintTextField(ui::TextField& f, PaintContext& ctx, const Affine& world, fl
 }
 
 void paintImageView(ui::ImageView& v, PaintContext& ctx, const Affine& world, float opacity) {
-    drawStretched(ctx, v.texture(), world, contentRect(v), v.capInsets(), {}, opacity);
+    drawStretched(ctx, v.texture(), world, v.getContentRect(), v.capInsets(), {}, opacity);
 }
 
 void paintLoadingBar(ui::LoadingBar& bar, PaintContext& ctx, const Affine& world, float opacity) {
@@ -87,7 +87,7 @@ void paintLoadingBar(ui::LoadingBar& bar, PaintContext& ctx, const Affine& world
     if (!t) return;
     const float part = std::clamp(bar.percent(), 0.0f, 100.0f) / 100.0f;
     if (part <= 0) return;
-    const Rect r = contentRect(bar);
+    const Rect r = bar.getContentRect();
     const auto [tw, th] = textureSize(texture);
     // The filled part shows its own share of the picture, not a squeezed whole.
     const bool fromLeft = bar.direction() == ui::BarDirection::LeftToRight;
@@ -98,7 +98,7 @@ void paintLoadingBar(ui::LoadingBar& bar, PaintContext& ctx, const Affine& world
 }
 
 void paintSlider(ui::Slider& s, PaintContext& ctx, const Affine& world, float opacity) {
-    const Rect r = contentRect(s);
+    const Rect r = s.getContentRect();
     const float part = std::clamp(s.percent(), 0.0f, 100.0f) / 100.0f;
     drawStretched(ctx, s.trackImage(), world, r, std::nullopt, {}, opacity);
     if (!s.progressImage().empty() && s.progressImage() != s.trackImage())
@@ -139,7 +139,6 @@ void paintWidget(ui::Widget& widget, PaintContext& ctx, const Affine& world, flo
             break;
         default:
             // Lists, page views and plain widgets show only their children.
-            widget.draw(ctx.canvas, world, opacity);
             break;
     }
 }

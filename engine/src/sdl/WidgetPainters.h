@@ -16,7 +16,7 @@ namespace eng::sdl {
 void paintWidget(ui::Widget& widget, PaintContext& ctx, const Affine& world, float opacity);
 // The figure's parts on their bones, as the current animation stands.
 void paintArmature(Armature& figure, PaintContext& ctx, const Affine& world, float opacity);
-// The emitter's particles, moved on to the current engine time.
+// The emitter's particles as they stand (they move with the frame).
 void paintParticles(ParticleSystem& emitter, PaintContext& ctx, const Affine& world, float opacity);
 
 }  // namespace eng::sdl

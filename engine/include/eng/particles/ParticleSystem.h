@@ -4,14 +4,18 @@
 
 #include "eng/Node.h"
 #include "eng/particles/ParticleParams.h"
+#include "eng/particles/ParticleSim.h"
 #include "eng/texture/Texture.h"
 
 namespace eng {
 
-// An emitter node. Headless runs only keep its parameters; the desktop front
-// end animates the particles from them.
+// An emitter node. Its particles move with the frame (a per-frame step
+// while it is in the running scene), the same with or without drawing;
+// drawing back ends only show them.
 class ParticleSystem : public Node {
   public:
+    ParticleSystem();
+
     static Ptr<ParticleSystem> create(const ParticleParams& params);
     static Ptr<ParticleSystem> createGalaxy() { return create(ParticleParams::galaxy()); }
     static Ptr<ParticleSystem> createSnow() { return create(ParticleParams::snow()); }
@@ -42,9 +46,20 @@ class ParticleSystem : public Node {
     const TexturePtr& texture() const { return texture_; }
     const std::string& textureName() const { return params_.texture; }
 
+    const std::vector<Particle>& particles() const { return sim_.particles(); }
+    void update(float seconds) override;
+
+    // Emitters are seeded in the order they are made; an engine reset starts
+    // the count again, so a scripted run shows the same flakes every time.
+    static void resetSeeds();
+
+  protected:
+    void onEnter() override;
+
   private:
     ParticleParams params_;
     TexturePtr texture_;
+    EmitterSim sim_;
 };
 
 }  // namespace eng

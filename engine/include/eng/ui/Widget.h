@@ -45,6 +45,7 @@ class Widget : public Node {
     // outside it.
     void setClippingEnabled(bool clipping) { clipping_ = clipping; }
     bool isClippingEnabled() const { return clipping_; }
+    bool clipsChildren() const override { return clipping_; }
 
     // Touch-enabled, visible and enabled together with every ancestor.
     bool isInteractive() const;

@@ -1,11 +1,9 @@
-#include "ParticleSim.h"
+#include "eng/particles/ParticleSim.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "eng/particles/ParticleSystem.h"
-
-namespace eng::sdl {
+namespace eng {
 
 namespace {
 
@@ -79,27 +77,4 @@ void EmitterSim::step(const ParticleParams& p, float seconds) {
     emitDue_ = std::min(emitDue_, every);
 }
 
-const EmitterSim& ParticleWorld::advance(ParticleSystem& emitter, Micros now) {
-    auto it = sims_.find(&emitter);
-    if (it == sims_.end())
-        it = sims_.emplace(&emitter, Entry{Ptr<ParticleSystem>(&emitter), EmitterSim(nextSeed_++), now, true})
-                 .first;
-    Entry& e = it->second;
-    e.sim.step(emitter.params(), toSeconds(now - e.last));
-    e.last = now;
-    e.seen = true;
-    return e.sim;
-}
-
-void ParticleWorld::endFrame() {
-    for (auto it = sims_.begin(); it != sims_.end();) {
-        if (!it->second.seen) {
-            it = sims_.erase(it);
-        } else {
-            it->second.seen = false;
-            ++it;
-        }
-    }
-}
-
-}  // namespace eng::sdl
+}  // namespace eng

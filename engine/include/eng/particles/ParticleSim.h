@@ -2,14 +2,12 @@
 
 #include <cstdint>
 #include <random>
-#include <unordered_map>
 #include <vector>
 
-#include "eng/Clock.h"
-#include "eng/Ref.h"
-#include "eng/particles/ParticleSystem.h"
+#include "eng/Geometry.h"
+#include "eng/particles/ParticleParams.h"
 
-namespace eng::sdl {
+namespace eng {
 
 struct Particle {
     Vec2 position;  // in the emitter's space
@@ -42,22 +40,4 @@ class EmitterSim {
     float elapsed_ = 0;
 };
 
-// The running emitters, each moved on by engine time whenever it is drawn.
-// An emitter not drawn in a frame is forgotten.
-class ParticleWorld {
-  public:
-    const EmitterSim& advance(ParticleSystem& emitter, Micros now);
-    void endFrame();
-
-  private:
-    struct Entry {
-        Ptr<ParticleSystem> emitter;  // held so the key never names a freed node
-        EmitterSim sim;
-        Micros last;
-        bool seen;
-    };
-    std::unordered_map<const ParticleSystem*, Entry> sims_;
-    std::uint32_t nextSeed_ = 1;
-};
-
-}  // namespace eng::sdl
+}  // namespace eng
