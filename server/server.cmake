@@ -1,7 +1,7 @@
 # The game server: a library of everything but main (for the tests and the
 # benchmark) and the vorna-server executable.
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(VORNA_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(VORNA_MHD REQUIRED IMPORTED_TARGET libmicrohttpd)
 pkg_check_modules(VORNA_SQLITE REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(VORNA_SODIUM REQUIRED IMPORTED_TARGET libsodium)
 find_package(Threads REQUIRED)
@@ -13,7 +13,12 @@ list(REMOVE_ITEM SERVER_SOURCES ${SERVER_MAIN})
 add_library(vorna_server_lib STATIC ${SERVER_SOURCES})
 target_include_directories(vorna_server_lib PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src)
 target_link_libraries(vorna_server_lib
-  PUBLIC vorna_engine PkgConfig::VORNA_HTTPLIB PkgConfig::VORNA_SQLITE PkgConfig::VORNA_SODIUM Threads::Threads)
+  PUBLIC vorna_engine PkgConfig::VORNA_MHD PkgConfig::VORNA_SQLITE PkgConfig::VORNA_SODIUM Threads::Threads)
 
 add_executable(vorna-server ${SERVER_MAIN})
 target_link_libraries(vorna-server PRIVATE vorna_server_lib)
+
+# The HTTP library the tests and the benchmark talk to the server with.
+pkg_check_modules(VORNA_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+add_library(vorna_http_peer INTERFACE)
+target_link_libraries(vorna_http_peer INTERFACE PkgConfig::VORNA_HTTPLIB)

@@ -2,12 +2,21 @@
 
 namespace vorna::server {
 
-bool isAcceptableCredential(std::string_view text) {
-    if (text.empty() || text.size() > kMaxCredentialBytes) return false;
+namespace {
+bool hasControlCharacter(std::string_view text) {
     for (unsigned char c : text) {
-        if (c < 0x20 || c == 0x7F) return false;
+        if (c < 0x20 || c == 0x7F) return true;
     }
-    return true;
+    return false;
+}
+}  // namespace
+
+bool isAcceptableCredential(std::string_view text) {
+    return !text.empty() && text.size() <= kMaxCredentialBytes && !hasControlCharacter(text);
+}
+
+bool isAcceptableLabel(std::string_view text) {
+    return text.size() <= kMaxLabelBytes && !hasControlCharacter(text);
 }
 
 }  // namespace vorna::server

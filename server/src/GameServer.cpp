@@ -1,113 +1,223 @@
 #include "GameServer.h"
 
-#include <httplib.h>
+#include <microhttpd.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#include "HttpRoutes.h"
+#include "LogText.h"
+#include "RequestFraming.h"
 
 namespace vorna::server {
+
+// One request from its headers to its reply.
+struct Exchange {
+    std::string method;
+    std::string path;
+    Action action = Action::Create;
+    std::string body;
+    std::string reply;  // written by a worker before it resumes the connection
+    size_t received = 0;
+    bool tooLarge = false;
+};
 
 namespace {
 
 constexpr const char* kJson = "application/json; charset=utf-8";
-constexpr const char* kPaths[] = {"/user/create", "/user/save", "/user/read"};
+// Headers live in this per-connection arena; more of them get 431.
+constexpr size_t kConnectionMemory = 32 * 1024;
+// An oversized body up to this size is read and dropped before its 413, so
+// that a client still sending gets the answer instead of a reset; beyond it
+// the connection is cut.
+constexpr size_t kDrainBytes = 2 * 1024 * 1024;
 
-void logRequest(const httplib::Request& request, const httplib::Response& response) {
-    // Never the body: it carries the password.
-    std::fprintf(stderr, "%s %s %d\n", request.method.c_str(), request.path.c_str(), response.status);
+int socketOf(MHD_Connection* connection) {
+    const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+    return info == nullptr ? -1 : info->connect_fd;
 }
 
-// The body as sent. Read by hand: the library caps form-encoded bodies at
-// 8 KiB on its own, below our own limit. False when the read failed (the
-// library has set the refusal, e.g. 413 for a body over the limit).
-bool readBody(const httplib::Request& request, const httplib::ContentReader& reader, std::string& body) {
-    auto append = [&body](const char* data, size_t length) {
-        body.append(data, length);
-        return true;
-    };
-    // Not the form the game sends: read past it and answer as for an empty body.
-    if (request.is_multipart_form_data())
-        return reader([](const httplib::MultipartFormData&) { return true; },
-                      [](const char*, size_t) { return true; });
-    return reader(append);
+MHD_Result collectHeader(void* list, MHD_ValueKind, const char* name, const char* value) {
+    static_cast<HeaderList*>(list)->emplace_back(name, value == nullptr ? "" : value);
+    return MHD_YES;
 }
 
-void refuseMethod(const httplib::Request&, httplib::Response& response) {
-    response.status = 405;
-    response.set_header("Allow", "POST");
+HeaderList headersOf(MHD_Connection* connection) {
+    HeaderList headers;
+    MHD_get_connection_values(connection, MHD_HEADER_KIND, collectHeader, &headers);
+    return headers;
+}
+
+// A declared body small enough to read past, from a client that is sending
+// it anyway (one that asked to continue first is simply told no).
+bool isDrainable(MHD_Connection* connection) {
+    const char* length =
+        MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
+    const char* expect = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_EXPECT);
+    return length != nullptr && expect == nullptr && std::strtoull(length, nullptr, 10) <= kDrainBytes;
 }
 
 }  // namespace
+
+struct HttpCallbacks {
+    static MHD_Result request(void* self, MHD_Connection* connection, const char* url, const char* method,
+                              const char*, const char* upload, size_t* uploadSize, void** context) {
+        auto& server = *static_cast<GameServer*>(self);
+        bool ok;
+        if (*context == nullptr) {
+            ok = server.begin(connection, url, method, context);
+        } else {
+            auto& exchange = *static_cast<Exchange*>(*context);
+            if (*uploadSize > 0)
+                ok = server.take(connection, exchange, upload, uploadSize);
+            else if (exchange.reply.empty())
+                ok = server.dispatch(connection, exchange);
+            else
+                ok = server.finish(connection, exchange);
+        }
+        return ok ? MHD_YES : MHD_NO;
+    }
+
+    static void completed(void* self, MHD_Connection* connection, void** context,
+                          MHD_RequestTerminationCode) {
+        std::unique_ptr<Exchange> done(static_cast<Exchange*>(*context));
+        *context = nullptr;
+        static_cast<GameServer*>(self)->deadlines_->answered(socketOf(connection));
+    }
+
+    static void connection(void* self, MHD_Connection* connection, void**,
+                           MHD_ConnectionNotificationCode what) {
+        RequestDeadlines& deadlines = *static_cast<GameServer*>(self)->deadlines_;
+        if (what == MHD_CONNECTION_NOTIFY_STARTED)
+            deadlines.opened(socketOf(connection));
+        else
+            deadlines.closed(socketOf(connection));
+    }
+};
+
+GameServer::Lanes::Lanes()
+    : quick(std::max(4u, std::thread::hardware_concurrency())),
+      hashing(std::max(2u, std::thread::hardware_concurrency() / 2)) {}
 
 GameServer::GameServer(ServerConfig config)
     : config_(std::move(config)),
       database_(config_.databasePath),
       hasher_(config_.hashCost),
-      service_(database_, hasher_),
-      http_(std::make_unique<httplib::Server>()) {
-    routes();
-}
+      service_(database_, hasher_) {}
 
 GameServer::~GameServer() {
     stop();
 }
 
-void GameServer::routes() {
-    http_->set_payload_max_length(kMaxBodyBytes);
-    // Keep-alive for a few more requests than the library's default of five.
-    http_->set_keep_alive_max_count(100);
-    // Headers and body go out as separate writes; without this each reply
-    // waits on the peer's delayed acknowledgement.
-    http_->set_tcp_nodelay(true);
-    // The library would share the port with any other server bound to it
-    // (SO_REUSEPORT), silently splitting the players between two databases.
-    http_->set_socket_options([](int sock) {
-        int yes = 1;
-        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    });
-    using Action = ServiceReply (GameService::*)(const std::string&);
-    const Action actions[] = {&GameService::create, &GameService::save, &GameService::read};
-    for (size_t i = 0; i < 3; ++i) {
-        const Action action = actions[i];
-        http_->Post(kPaths[i], [this, action](const httplib::Request& request, httplib::Response& response,
-                                              const httplib::ContentReader& reader) {
-            std::string body;
-            if (!readBody(request, reader, body)) return;
-            response.set_content((service_.*action)(body).toJson(), kJson);
-        });
-        http_->Get(kPaths[i], refuseMethod);
-        http_->Put(kPaths[i], refuseMethod);
-        http_->Patch(kPaths[i], refuseMethod);
-        http_->Delete(kPaths[i], refuseMethod);
-        http_->Options(kPaths[i], refuseMethod);
-    }
-    if (config_.logRequests) http_->set_logger(logRequest);
-}
-
 bool GameServer::bind() {
-    if (config_.port == 0) {
-        port_ = http_->bind_to_any_port(config_.host);
-        return port_ > 0;
-    }
-    if (!http_->bind_to_port(config_.host, config_.port)) return false;
-    port_ = config_.port;
-    return true;
+    return listen_.open(config_.host, config_.port, config_.limits.backlog);
 }
 
-void GameServer::run() {
-    http_->listen_after_bind();
-}
-
-void GameServer::start() {
-    thread_ = std::thread([this] { run(); });
-    // stop() before the loop runs would be lost, so wait for it to begin.
-    for (int i = 0; i < 5000 && !http_->is_running(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+bool GameServer::start() {
+    if (daemon_ != nullptr || port() <= 0) return daemon_ != nullptr;
+    deadlines_ = std::make_unique<RequestDeadlines>(config_.limits.requestDeadline);
+    lanes_ = std::make_unique<Lanes>();
+    const int socket = listen_.release();
+    daemon_ = MHD_start_daemon(
+        MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr,
+        &HttpCallbacks::request, this, MHD_OPTION_LISTEN_SOCKET, socket, MHD_OPTION_CONNECTION_LIMIT,
+        config_.limits.maxConnections, MHD_OPTION_CONNECTION_TIMEOUT, config_.limits.idleSeconds,
+        MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory, MHD_OPTION_NOTIFY_COMPLETED,
+        &HttpCallbacks::completed, this, MHD_OPTION_NOTIFY_CONNECTION, &HttpCallbacks::connection, this,
+        MHD_OPTION_END);
+    if (daemon_ == nullptr) ::close(socket);
+    return daemon_ != nullptr;
 }
 
 void GameServer::stop() {
-    http_->stop();
-    if (thread_.joinable()) thread_.join();
+    if (daemon_ == nullptr) return;
+    const int socket = MHD_quiesce_daemon(daemon_);
+    if (socket >= 0) ::close(socket);
+    std::unique_ptr<Lanes> lanes;
+    {
+        std::lock_guard<std::mutex> lock(lanesMutex_);
+        lanes = std::move(lanes_);
+    }
+    lanes.reset();  // every queued request is answered and its connection resumed
+    // The loop must have taken back every resumed connection before it stops.
+    for (int i = 0; i < 5000 && suspended_.load() > 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    MHD_stop_daemon(daemon_);
+    daemon_ = nullptr;
+    deadlines_.reset();
+}
+
+bool GameServer::begin(MHD_Connection* connection, const char* url, const char* method, void** context) {
+    auto exchange = std::make_unique<Exchange>();
+    exchange->method = method;
+    exchange->path = url;
+    const Route route = routeOf(exchange->method, exchange->path);
+    int refusal = route.refusal;
+    if (refusal == 0) refusal = framingRefusal(headersOf(connection), kMaxBodyBytes);
+    exchange->action = route.action;
+    Exchange& kept = *exchange;
+    // Freed when the request completes, whatever way it ends.
+    *context = exchange.release();
+    if (refusal == 413 && isDrainable(connection)) {
+        kept.tooLarge = true;
+        return true;
+    }
+    if (refusal != 0) return answer(connection, kept, refusal);
+    return true;
+}
+
+bool GameServer::take(MHD_Connection*, Exchange& exchange, const char* upload, size_t* uploadSize) {
+    // Counted while reading, whatever the framing: chunks have no length up front.
+    exchange.received += *uploadSize;
+    if (exchange.received > kDrainBytes) return false;
+    if (exchange.received > kMaxBodyBytes) {
+        exchange.tooLarge = true;
+        std::string().swap(exchange.body);
+    }
+    if (!exchange.tooLarge) exchange.body.append(upload, *uploadSize);
+    *uploadSize = 0;
+    return true;
+}
+
+bool GameServer::dispatch(MHD_Connection* connection, Exchange& exchange) {
+    if (exchange.tooLarge) return answer(connection, exchange, 413);
+    deadlines_->received(socketOf(connection));
+    std::lock_guard<std::mutex> lock(lanesMutex_);
+    if (!lanes_) return answer(connection, exchange, 503);
+    const Action action = exchange.action;
+    WorkQueue& lane = service_.isQuick(action, exchange.body) ? lanes_->quick : lanes_->hashing;
+    MHD_suspend_connection(connection);
+    ++suspended_;
+    lane.post([this, connection, &exchange, action] {
+        exchange.reply = service_.answer(action, exchange.body).toJson();
+        MHD_resume_connection(connection);
+    });
+    return true;
+}
+
+bool GameServer::finish(MHD_Connection* connection, Exchange& exchange) {
+    --suspended_;
+    return answer(connection, exchange, 200, exchange.reply);
+}
+
+bool GameServer::answer(MHD_Connection* connection, const Exchange& exchange, int status,
+                        const std::string& body) const {
+    MHD_Response* response =
+        MHD_create_response_from_buffer(body.size(), const_cast<char*>(body.data()), MHD_RESPMEM_MUST_COPY);
+    if (response == nullptr) return false;
+    if (status == 200) MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, kJson);
+    if (status == 405) MHD_add_response_header(response, MHD_HTTP_HEADER_ALLOW, "POST");
+    const MHD_Result queued = MHD_queue_response(connection, static_cast<unsigned>(status), response);
+    MHD_destroy_response(response);
+    // Never the body: it carries the password.
+    if (config_.logRequests)
+        std::fprintf(stderr, "%s %s %d\n", escapeForLog(exchange.method).c_str(),
+                     escapeForLog(exchange.path).c_str(), status);
+    return queued == MHD_YES;
 }
 
 }  // namespace vorna::server

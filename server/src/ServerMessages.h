@@ -13,6 +13,7 @@ inline constexpr const char* kAccountTaken = "该账号已被注册";
 inline constexpr const char* kWrongLogin = "账号或密码错误";
 inline constexpr const char* kBadRecord = "存档数据无效";
 inline constexpr const char* kNoRecord = "该账号还没有存档";
+inline constexpr const char* kTooManyAttempts = "登录失败次数过多，请稍后再试";
 inline constexpr const char* kServerBusy = "服务器繁忙，请稍后再试";
 
 }  // namespace vorna::server::messages

@@ -47,9 +47,12 @@ int main(int argc, char** argv) {
                          config->port);
             return 1;
         }
+        if (!server.start()) {
+            std::fprintf(stderr, "vorna-server: cannot serve on %s:%d\n", config->host.c_str(), config->port);
+            return 1;
+        }
         std::fprintf(stderr, "vorna-server: listening on %s:%d, database %s\n", config->host.c_str(),
                      server.port(), config->databasePath.c_str());
-        server.start();
         int received = 0;
         sigwait(&stopSignals, &received);
         std::fprintf(stderr, "vorna-server: stopping\n");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <csignal>
 #include <memory>
 #include <string>
 
@@ -32,7 +33,12 @@ inline vorna::server::ServerConfig testServerConfig(const std::string& databaseP
 // folder; restart() keeps the file.
 class ServerFixture : public ::testing::Test {
   protected:
-    void SetUp() override { startServer(); }
+    void SetUp() override {
+        // The server may close on a body it refuses: the client is to see an
+        // error, not die of the broken pipe.
+        std::signal(SIGPIPE, SIG_IGN);
+        startServer();
+    }
     void TearDown() override { server_.reset(); }
 
     void startServer() {
