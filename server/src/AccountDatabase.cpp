@@ -1,5 +1,9 @@
 #include "AccountDatabase.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
 
 namespace vorna::server {
@@ -17,6 +21,16 @@ constexpr const char* kSchema =
     " created_at INTEGER NOT NULL,"
     " updated_at INTEGER)";
 
+// Owner-only before SQLite first opens it: its -wal and -shm files take the
+// database file's mode. A file left readable by an older run is narrowed.
+void makePrivate(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return;  // SQLite's own open reports why
+    ::fchmod(fd, 0600);
+    ::close(fd);
+    for (const char* suffix : {"-wal", "-shm"}) ::chmod((path + suffix).c_str(), 0600);
+}
+
 std::int64_t nowSeconds() {
     using namespace std::chrono;
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
@@ -25,6 +39,7 @@ std::int64_t nowSeconds() {
 }  // namespace
 
 AccountDatabase::AccountDatabase(const std::string& path) : path_(path) {
+    makePrivate(path_);
     writer_ = open();
     writer_->execute("PRAGMA journal_mode=WAL");
     writer_->execute(kSchema);

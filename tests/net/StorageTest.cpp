@@ -79,6 +79,18 @@ TEST(FileKeyValueStore, SecretsFileIsOwnerOnlyEvenIfItWasNot) {
     EXPECT_EQ(modeOf(path), 0600u);
 }
 
+TEST(FileKeyValueStore, NeverWidensAFileThatIsMorePrivate) {
+    TempFolder folder;
+    const std::string path = folder.file("store.txt");
+    std::ofstream(path) << "account=a\n";
+    ::chmod(path.c_str(), 0600);
+    FileKeyValueStore store(path, 0644);
+    EXPECT_EQ(modeOf(path), 0600u);
+    EXPECT_TRUE(store.set("account", "b"));
+    EXPECT_EQ(modeOf(path), 0600u);
+    EXPECT_EQ(FileKeyValueStore(path, 0644).get("account"), "b");
+}
+
 TEST(StoreFileFormat, RefusesDamagedText) {
     using eng::storage::parseStoreFile;
     EXPECT_TRUE(parseStoreFile(""));

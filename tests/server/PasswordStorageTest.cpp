@@ -1,4 +1,5 @@
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include "PasswordHasher.h"
 #include "ServerFixture.h"
@@ -38,6 +39,17 @@ TEST_F(PasswordStorage, TheDatabaseHoldsNoPasswordInTheClear) {
     sqlite3_close(db);
     EXPECT_EQ(stored.rfind("$argon2id$", 0), 0u);
     EXPECT_EQ(stored.find("hunter2"), std::string::npos);
+}
+
+TEST_F(PasswordStorage, ADatabaseLeftReadableByOthersIsMadeOwnerOnly) {
+    ASSERT_EQ(create("owner", "pw").state(), 0);
+    const std::string path = folder_.file("server.db");
+    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    restart();
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(read("owner", "pw").message(), "该账号还没有存档");
 }
 
 }  // namespace

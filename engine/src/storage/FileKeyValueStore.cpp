@@ -17,8 +17,11 @@ FileKeyValueStore::FileKeyValueStore(std::string path, mode_t mode) : path_(std:
 void FileKeyValueStore::load() {
     struct stat st {};
     if (::stat(path_.c_str(), &st) != 0) return;  // first run: nothing stored yet
-    // An older or hand-copied file may be readable by others; a secret must not stay so.
-    if ((st.st_mode & 0777) != mode_) ::chmod(path_.c_str(), mode_);
+    // An older or hand-copied file may be readable by others; a secret must
+    // not stay so. A file someone made more private stays so, rewrites too.
+    const mode_t found = st.st_mode & 0777;
+    mode_ &= found;
+    if (found != mode_) ::chmod(path_.c_str(), mode_);
     std::string text;
     std::optional<StoreEntries> entries;
     if (readWholeFile(path_, text)) entries = parseStoreFile(text);

@@ -12,7 +12,8 @@ namespace eng::storage {
 // A store kept in one file, rewritten whole and atomically at every change.
 // Each line is key=value with '%', '=' and control bytes percent-escaped, so
 // any bytes survive. A file that cannot be read is moved aside to
-// "<path>.corrupt" instead of being overwritten.
+// "<path>.corrupt" instead of being overwritten. The file gets `mode`, or
+// less where the existing file already allows less.
 class FileKeyValueStore : public KeyValueStore {
   public:
     FileKeyValueStore(std::string path, mode_t mode);
