@@ -2,6 +2,7 @@
 #include <httplib.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -106,6 +107,34 @@ TEST(ServerProgram, ServesLogsWithoutBodiesAndStopsCleanlyOnSignals) {
         // Without --db the database lives in the user's data folder.
         EXPECT_TRUE(std::filesystem::exists(home.file("vorna/server.db")));
     }
+}
+
+mode_t modeOf(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 0777 : 0;
+}
+
+TEST(ServerProgram, LogsControlBytesEscapedAndKeepsItsFilesPrivate) {
+    TempFolder home;
+    ServerProcess process({"--listen", "127.0.0.1:0"}, home.path());
+    const int port = process.waitForPort();
+    ASSERT_GT(port, 0) << process.output();
+    httplib::Client client("127.0.0.1", port);
+    auto forged =
+        client.Post("/user/x%0APOST%20/user/save%20200%1B[2J", "", "application/x-www-form-urlencoded");
+    ASSERT_TRUE(forged);
+    EXPECT_EQ(forged->status, 404);
+    ASSERT_TRUE(client.Post("/user/create", "account=hero&password=pw", "application/x-www-form-urlencoded"));
+    // While it runs, with its log and shared-memory files there.
+    EXPECT_EQ(modeOf(home.file("vorna")), 0700u);
+    for (const char* file : {"vorna/server.db", "vorna/server.db-wal", "vorna/server.db-shm"})
+        EXPECT_EQ(modeOf(home.file(file)), 0600u) << file;
+
+    process.stop(SIGTERM);
+    EXPECT_NE(process.output().find("POST /user/x\\x0aPOST /user/save 200\\x1b[2J 404\n"), std::string::npos)
+        << process.output();
+    EXPECT_EQ(process.output().find("\nPOST /user/save"), std::string::npos);
+    EXPECT_EQ(process.output().find('\x1b'), std::string::npos);
 }
 
 TEST(ServerProgram, RefusesBadArgumentsAndTakenPorts) {
