@@ -10,15 +10,14 @@ set(SERVER_MAIN ${CMAKE_CURRENT_SOURCE_DIR}/src/main.cpp)
 set(SERVER_SOURCES ${SERVER_LIB_SOURCES})
 list(REMOVE_ITEM SERVER_SOURCES ${SERVER_MAIN})
 
+# Whoever links the server (tests, benchmarks) talks to it through cpp-httplib.
+pkg_check_modules(VORNA_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+
 add_library(vorna_server_lib STATIC ${SERVER_SOURCES})
 target_include_directories(vorna_server_lib PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src)
+target_link_libraries(vorna_server_lib INTERFACE PkgConfig::VORNA_HTTPLIB)
 target_link_libraries(vorna_server_lib
   PUBLIC vorna_engine PkgConfig::VORNA_MHD PkgConfig::VORNA_SQLITE PkgConfig::VORNA_SODIUM Threads::Threads)
 
 add_executable(vorna-server ${SERVER_MAIN})
 target_link_libraries(vorna-server PRIVATE vorna_server_lib)
-
-# The HTTP library the tests and the benchmark talk to the server with.
-pkg_check_modules(VORNA_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
-add_library(vorna_http_peer INTERFACE)
-target_link_libraries(vorna_http_peer INTERFACE PkgConfig::VORNA_HTTPLIB)
