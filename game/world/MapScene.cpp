@@ -33,6 +33,8 @@ eng::Ptr<eng::Scene> MapScene::createScene(int map, int x, int facing, int scrol
     eng::Ptr<MapScene> layer = create();
     if (!layer) return scene;
     layer->initMap(map, x, facing, scroll);
+    // Scripted runs name the map's nodes from here.
+    layer->setName("map");
     scene->addChild(layer);
     Instance = layer.get();
     // The world tick itself is not built yet; the timer already runs so

@@ -7,7 +7,6 @@
 #include "eng/Sprite.h"
 #include "eng/particles/ParticleSystem.h"
 #include "eng/skeleton/ArmatureDataManager.h"
-#include "eng/texture/TextureCache.h"
 #include "world/MapFactory.h"
 #include "world/MapScene.h"
 
@@ -100,7 +99,7 @@ void MapScene::buildMapBackground() {
     visibleHeight_ = static_cast<int>(visible.height);
     const std::string file = "bg/" + std::to_string(MapFactory::getMapBackgroud(mapId_)) + ".png";
     eng::Ptr<eng::Sprite> first = eng::Sprite::create(file);
-    eng::Ptr<eng::Sprite> copy = eng::Sprite::createWithTexture(first->texture());
+    eng::Ptr<eng::Sprite> copy = eng::Sprite::create(file);
     first->setAnchorPoint({0, 0});
     first->setPosition(0, 0);
     copy->setAnchorPoint({0, 0});
@@ -122,8 +121,8 @@ void MapScene::buildMapSprites() {
             picture = eng::Sprite::createEmpty(
                 {static_cast<float>(width), static_cast<float>(visibleHeight_ - kGroundY)});
         } else {
-            picture = eng::Sprite::createWithTexture(
-                eng::TextureCache::shared().get(tileFile(MapTileCode::picture(code))));
+            // Through the texture cache the logo scene filled.
+            picture = eng::Sprite::create(tileFile(MapTileCode::picture(code)));
             width = static_cast<int>(picture->getContentSize().width);
         }
         picture->setAnchorPoint({0.5f, 0});

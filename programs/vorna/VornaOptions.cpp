@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "world/MapFactory.h"
+
 namespace {
 
 bool startsWith(const std::string& s, const char* head) {
@@ -18,6 +20,17 @@ bool isServerAddress(const std::string& url) {
     return true;
 }
 
+// A map number 0..90 written in plain decimal digits.
+bool readMapNumber(const std::string& text, int& map) {
+    if (text.empty() || text.size() > 2) return false;
+    map = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        map = map * 10 + (c - '0');
+    }
+    return map < MapFactory::kMapRows;
+}
+
 }  // namespace
 
 std::optional<VornaOptions> parseVornaOptions(int argc, const char* const* argv, std::string& error) {
@@ -30,11 +43,13 @@ std::optional<VornaOptions> parseVornaOptions(int argc, const char* const* argv,
             o.help = true;
             continue;
         }
-        std::string* target = arg == "--assets"   ? &o.assets
-                              : arg == "--server" ? &o.server
-                              : arg == "--script" ? &o.script
-                              : arg == "--font"   ? &o.font
-                                                  : nullptr;
+        std::string startMap;
+        std::string* target = arg == "--start-map" ? &startMap
+                              : arg == "--assets"  ? &o.assets
+                              : arg == "--server"  ? &o.server
+                              : arg == "--script"  ? &o.script
+                              : arg == "--font"    ? &o.font
+                                                   : nullptr;
         if (!target) {
             error = "unknown option " + arg;
             return std::nullopt;
@@ -44,6 +59,10 @@ std::optional<VornaOptions> parseVornaOptions(int argc, const char* const* argv,
             return std::nullopt;
         }
         *target = argv[++i];
+        if (target == &startMap && !readMapNumber(startMap, o.startMap)) {
+            error = "--start-map needs a map number from 0 to " + std::to_string(MapFactory::kMapRows - 1);
+            return std::nullopt;
+        }
     }
     if (!isServerAddress(o.server)) {
         error = "--server needs an http:// or https:// address, such as " + std::string(kDefaultServer);
@@ -53,11 +72,14 @@ std::optional<VornaOptions> parseVornaOptions(int argc, const char* const* argv,
 }
 
 std::string vornaUsage() {
-    return std::string("usage: vorna [--assets DIR] [--server URL] [--script FILE] [--font FILE]\n") +
+    return std::string(
+               "usage: vorna [--assets DIR] [--server URL] [--script FILE] [--font FILE]\n"
+               "             [--start-map N]\n") +
            "  --assets DIR    the game's asset folder (default " VORNA_ASSET_DIR ")\n" +
            "  --server URL    the game server (default " + kDefaultServer + ")\n" +
            "  --script FILE   a scripted run without a display: wait, tap, swipe, type,\n" +
            "                  shot, expect-text, expect-node, expect-picture,\n" +
            "                  expect-no-picture, quit\n" +
-           "  --font FILE     the font for texts (default $VORNA_FONT or WenQuanYi Micro Hei)\n";
+           "  --font FILE     the font for texts (default $VORNA_FONT or WenQuanYi Micro Hei)\n" +
+           "  --start-map N   a testing aid: open map N with a new game instead of the logo\n";
 }

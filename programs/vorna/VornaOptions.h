@@ -9,13 +9,15 @@ struct VornaOptions {
     std::string server;  // the game server's base address
     std::string script;  // a scripted run's file; empty for play
     std::string font;    // the font file; empty for the default
+    int startMap = -1;   // a testing aid: the map to open with a new game; -1 the logo
     bool help = false;
 };
 
 // The local game server on this machine, as vorna-server listens by default.
 inline constexpr const char* kDefaultServer = "http://127.0.0.1:8765";
 
-// "--assets DIR", "--server URL", "--script FILE", "--font FILE", "--help";
+// "--assets DIR", "--server URL", "--script FILE", "--font FILE",
+// "--start-map N", "--help";
 // nothing (with the reason in `error`) when the arguments are wrong.
 std::optional<VornaOptions> parseVornaOptions(int argc, const char* const* argv, std::string& error);
 

@@ -9,6 +9,7 @@
 #include "ScriptedRun.h"
 #include "VornaOptions.h"
 #include "app/AppStart.h"
+#include "app/StartOnMap.h"
 #include "data/V.h"
 #include "eng/Application.h"
 #include "eng/Assets.h"
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
         shutDown();
         return 1;
     }
+    if (options->startMap >= 0) StartOnMap(options->startMap);
     int code = 0;
     if (scripted)
         code = runScript(*script, sdl);

@@ -20,6 +20,7 @@ TEST(VornaOptions, DefaultsToTheLocalServerAndTheBuiltInAssets) {
     EXPECT_EQ(o->server, "http://127.0.0.1:8765");
     EXPECT_EQ(o->assets, VORNA_ASSET_DIR);
     EXPECT_TRUE(o->script.empty());
+    EXPECT_EQ(o->startMap, -1);
     EXPECT_FALSE(o->help);
 }
 
@@ -34,6 +35,8 @@ TEST(VornaOptions, TakesEveryOption) {
     EXPECT_EQ(o->script, "run.vs");
     EXPECT_EQ(o->font, "f.ttf");
     EXPECT_TRUE(parse({"--help"}, error)->help);
+    EXPECT_EQ(parse({"--start-map", "0"}, error)->startMap, 0);
+    EXPECT_EQ(parse({"--start-map", "90"}, error)->startMap, 90);
 }
 
 TEST(VornaOptions, RefusesWrongCommandLines) {
@@ -44,6 +47,10 @@ TEST(VornaOptions, RefusesWrongCommandLines) {
     const Case cases[] = {
         {{"--fast"}, "unknown option --fast"},
         {{"--script"}, "--script needs a value"},
+        {{"--start-map", "91"}, "--start-map needs a map number from 0 to 90"},
+        {{"--start-map", "-1"}, "--start-map needs a map number from 0 to 90"},
+        {{"--start-map", "1x"}, nullptr},
+        {{"--start-map", "007"}, nullptr},
         {{"--assets", ""}, "--assets needs a value"},
         {{"--server", "127.0.0.1:8765"},
          "--server needs an http:// or https:// address, such as http://127.0.0.1:8765"},

@@ -19,10 +19,12 @@ TEST(ScriptParser, ReadsEveryCommand) {
         "expect-picture startpage/logo.png\n"
         "expect-no-picture tile/3.png\n"
         "swipe 600 300 100 300.5\n"
+        "press 1270 100\n"
+        "release 1270 100.5\n"
         "quit\n");
     ASSERT_TRUE(r.ok()) << r.errors.front();
     const auto& c = r.script.commands;
-    ASSERT_EQ(c.size(), 12u);
+    ASSERT_EQ(c.size(), 14u);
     EXPECT_EQ(c[0].kind, CommandKind::Wait);
     EXPECT_DOUBLE_EQ(c[0].seconds, 3.5);
     EXPECT_EQ(c[0].line, 3);
@@ -42,7 +44,11 @@ TEST(ScriptParser, ReadsEveryCommand) {
     EXPECT_EQ(c[10].kind, CommandKind::Swipe);
     EXPECT_EQ(c[10].point, eng::Vec2(600, 300));
     EXPECT_EQ(c[10].to, eng::Vec2(100, 300.5f));
-    EXPECT_EQ(c[11].kind, CommandKind::Quit);
+    EXPECT_EQ(c[11].kind, CommandKind::Press);
+    EXPECT_EQ(c[11].point, eng::Vec2(1270, 100));
+    EXPECT_EQ(c[12].kind, CommandKind::Release);
+    EXPECT_EQ(c[12].point, eng::Vec2(1270, 100.5f));
+    EXPECT_EQ(c[13].kind, CommandKind::Quit);
 }
 
 TEST(ScriptParser, NamesEveryFaultyLine) {
@@ -60,13 +66,15 @@ TEST(ScriptParser, NamesEveryFaultyLine) {
         "jump 3\n"
         "expect-picture\n"
         "swipe 1 2 3\n"
+        "press 5\n"
         "wait 1\n");
-    ASSERT_EQ(r.errors.size(), 13u);
+    ASSERT_EQ(r.errors.size(), 14u);
     EXPECT_EQ(r.errors[0], "line 1: wait needs a number of seconds (0 or more)");
     EXPECT_EQ(r.errors[4], "line 5: tap needs X Y or a node path");
     EXPECT_EQ(r.errors[6], "line 7: shot needs a file name ending in .png");
     EXPECT_EQ(r.errors[10], "line 11: unknown command \"jump\"");
     EXPECT_EQ(r.errors[11], "line 12: expect-picture needs one picture file");
     EXPECT_EQ(r.errors[12], "line 13: swipe needs X1 Y1 X2 Y2");
+    EXPECT_EQ(r.errors[13], "line 14: press needs X Y");
     EXPECT_EQ(r.script.commands.size(), 1u);
 }

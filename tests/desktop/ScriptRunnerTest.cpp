@@ -84,6 +84,11 @@ TEST_F(ScriptRunnerTest, TapsReachNodesByPathAndPoint) {
     EXPECT_EQ(run("tap 150 120\nexpect-text layer/Text_title 已点\ntap 900 600\n").exitCode, 0);
 }
 
+TEST_F(ScriptRunnerTest, APressIsHeldThroughWaitsUntilItsRelease) {
+    EXPECT_EQ(run("press 150 120\nwait 0.5\nexpect-text layer/Text_title 开始\n").exitCode, 0);
+    EXPECT_EQ(run("release 150 120\nexpect-text layer/Text_title 已点\n").exitCode, 0);
+}
+
 TEST_F(ScriptRunnerTest, AFailedExpectationNamesTheLinePathAndTextFound) {
     struct Case {
         const char* script;

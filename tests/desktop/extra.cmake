@@ -22,12 +22,18 @@ add_test(NAME desktop_script_dialog_pages
   WORKING_DIRECTORY ${desktop_shots})
 set_tests_properties(desktop_script_dialog_pages PROPERTIES
   ENVIRONMENT "${desktop_env};VORNA_POPUP_SCRIPT=${dir}/data/dialog_pages.vs" FIXTURES_SETUP desktop_shots LABELS desktop)
+# Walking and scrolling on map 0 of a new game, opened by the start option.
+add_test(NAME desktop_script_map_walk
+  COMMAND vorna --assets ${CMAKE_SOURCE_DIR}/assets --start-map 0 --script ${dir}/data/map_walk.vs
+  WORKING_DIRECTORY ${desktop_shots})
+set_tests_properties(desktop_script_map_walk PROPERTIES
+  ENVIRONMENT "${desktop_env}" FIXTURES_SETUP desktop_shots LABELS desktop)
 # The screenshot check runs only here, after the scripted runs that write them.
 set(area_test_filter "-ScriptedShot.*:PopupScript.*")
 add_test(NAME desktop_script_screenshots
   COMMAND ${target} --gtest_filter=ScriptedShot.*)
 set_tests_properties(desktop_script_screenshots PROPERTIES
-  ENVIRONMENT "VORNA_SHOTS=${desktop_shots}/desktop-logo.png\\;${desktop_shots}/desktop-dialog.png\\;${desktop_shots}/desktop-choice.png"
+  ENVIRONMENT "VORNA_SHOTS=${desktop_shots}/desktop-logo.png\\;${desktop_shots}/desktop-dialog.png\\;${desktop_shots}/desktop-choice.png\\;${desktop_shots}/desktop-map-start.png\\;${desktop_shots}/desktop-map-scrolled.png"
   FIXTURES_REQUIRED desktop_shots LABELS desktop)
 # A failed expectation ends the run with 1 and names the line, the node and
 # what was found.

@@ -54,6 +54,13 @@ std::string parseArgs(const std::string& word, const std::string& args, Command&
         c.path = args;
         return "";
     }
+    if (word == "press" || word == "release") {
+        c.kind = word == "press" ? CommandKind::Press : CommandKind::Release;
+        double x = 0, y = 0;
+        if (!toNumber(first, x) || !toNumber(rest, y)) return word + " needs X Y";
+        c.point = {static_cast<float>(x), static_cast<float>(y)};
+        return "";
+    }
     if (word == "swipe") {
         c.kind = CommandKind::Swipe;
         std::istringstream in(args);

@@ -51,6 +51,12 @@ bool ScriptRunner::execute(const Command& c, std::string& failure) {
         case CommandKind::Swipe:
             swipe(c.point, c.to);
             return true;
+        case CommandKind::Press:
+            touch(TouchPhase::Began, c.point);
+            return true;
+        case CommandKind::Release:
+            touch(TouchPhase::Ended, c.point);
+            return true;
         case CommandKind::Type:
             host_.typeText(c.text);
             return true;
@@ -107,12 +113,14 @@ void ScriptRunner::swipe(const Vec2& from, const Vec2& to) {
     d.runFrame(0);
 }
 
+void ScriptRunner::touch(TouchPhase phase, const Vec2& point) {
+    host_.queueTouch(phase, point);
+    Director::get().runFrame(0);
+}
+
 void ScriptRunner::tapAt(const Vec2& point) {
-    Director& d = Director::get();
-    host_.queueTouch(TouchPhase::Began, point);
-    d.runFrame(0);
-    host_.queueTouch(TouchPhase::Ended, point);
-    d.runFrame(0);
+    touch(TouchPhase::Began, point);
+    touch(TouchPhase::Ended, point);
 }
 
 }  // namespace eng::script

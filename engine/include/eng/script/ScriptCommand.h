@@ -13,6 +13,8 @@ namespace eng::script {
 //   tap NODE/PATH             a tap at the centre of a node
 //   swipe X1 Y1 X2 Y2         a press at one point dragged to the other and
 //                             released there (lists scroll, pages turn)
+//   press X Y / release X Y   a finger put down and, later, lifted (held
+//                             while the waits between them run)
 //   type TEXT                 text typed into the focused text field
 //   shot FILE.png             a screenshot of the current frame
 //   expect-text NODE/PATH TEXT  the node shows exactly TEXT
@@ -27,6 +29,8 @@ enum class CommandKind {
     Wait,
     TapPoint,
     Swipe,
+    Press,
+    Release,
     TapNode,
     Type,
     Shot,

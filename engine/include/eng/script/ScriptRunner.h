@@ -25,6 +25,8 @@ class ScriptRunner {
   private:
     bool execute(const Command& c, std::string& failure);
     void advance(Micros us);
+    // One touch phase, delivered by a frame of no time.
+    void touch(TouchPhase phase, const Vec2& point);
     void tapAt(const Vec2& point);
     void swipe(const Vec2& from, const Vec2& to);
 
