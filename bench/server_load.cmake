@@ -1,2 +1,2 @@
 target_link_libraries(bench_server_load PRIVATE vorna_server_lib)
-target_include_directories(bench_server_load PRIVATE ${CMAKE_SOURCE_DIR}/tests/server)
+target_include_directories(bench_server_load PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)

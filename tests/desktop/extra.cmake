@@ -8,11 +8,11 @@ target_link_libraries(${target} PRIVATE PkgConfig::VORNA_SDL)
 target_link_libraries(${target} PRIVATE vorna_options)
 
 # The game itself, driven by scripts as a player would, without a display.
-set(desktop_env "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data-home")
+set(desktop_env "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;XDG_DATA_HOME=${PROJECT_BINARY_DIR}/test-data-home")
 set(desktop_shots ${CMAKE_CURRENT_BINARY_DIR}/desktop-shots)
 file(MAKE_DIRECTORY ${desktop_shots})
 add_test(NAME desktop_script_logo_to_title
-  COMMAND vorna --assets ${CMAKE_SOURCE_DIR}/assets --script ${dir}/data/logo_to_title.vs
+  COMMAND vorna --assets ${VORNA_ASSET_DIR} --script ${dir}/data/logo_to_title.vs
   WORKING_DIRECTORY ${desktop_shots})
 set_tests_properties(desktop_script_logo_to_title PROPERTIES
   ENVIRONMENT "${desktop_env}" FIXTURES_SETUP desktop_shots LABELS desktop)
@@ -39,10 +39,10 @@ set_tests_properties(desktop_script_screenshots PROPERTIES
 # what was found.
 add_test(NAME desktop_script_failure_is_reported
   COMMAND sh -c "out=$(\"$0\" --assets \"$1\" --script \"$2\" 2>&1); rc=$?; echo \"$out\"; [ $rc -eq 1 ] && echo \"$out\" | grep -q 'line 3: expect-text Text_title: no node'"
-    $<TARGET_FILE:vorna> ${CMAKE_SOURCE_DIR}/assets ${dir}/data/wrong_text.vs)
+    $<TARGET_FILE:vorna> ${VORNA_ASSET_DIR} ${dir}/data/wrong_text.vs)
 set_tests_properties(desktop_script_failure_is_reported PROPERTIES ENVIRONMENT "${desktop_env}" LABELS desktop)
 # Time moves only by the script: two runs draw the very same frames.
 add_test(NAME desktop_script_runs_repeat
   COMMAND sh -c "set -e; for run in a b; do mkdir -p \"$3/$run\"; (cd \"$3/$run\" && \"$0\" --assets \"$1\" --script \"$2\"); done; cmp \"$3/a/desktop-logo.png\" \"$3/b/desktop-logo.png\""
-    $<TARGET_FILE:vorna> ${CMAKE_SOURCE_DIR}/assets ${dir}/data/logo_to_title.vs ${desktop_shots}/repeat)
+    $<TARGET_FILE:vorna> ${VORNA_ASSET_DIR} ${dir}/data/logo_to_title.vs ${desktop_shots}/repeat)
 set_tests_properties(desktop_script_runs_repeat PROPERTIES ENVIRONMENT "${desktop_env}" LABELS desktop)

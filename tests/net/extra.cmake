@@ -1,6 +1,5 @@
 # The client tests talk to the real game server on a loopback port.
 target_link_libraries(${target} PRIVATE vorna_server_lib)
-target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/server)
 
 # A throwaway self-signed certificate for the HTTPS checks, made at configure
 # time when the openssl tool is there (the tests skip otherwise).

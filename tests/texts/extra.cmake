@@ -1,5 +1,5 @@
 # The reader tests run against a tiny fixture that the build packs with
-# textpack itself, and reuse the tool's parsers and UTF-8 check.
+# textpack itself, and link the tool's parsers and UTF-8 check.
 set(texts_fixture_root ${CMAKE_CURRENT_BINARY_DIR}/texts_fixture)
 set(texts_fixture_tables ${texts_fixture_root}/fixture_tables.cpp)
 file(GLOB texts_fixture_sources CONFIGURE_DEPENDS ${dir}/data/fixture/*.txt)
@@ -9,11 +9,7 @@ add_custom_command(
   DEPENDS textpack ${texts_fixture_sources}
   COMMENT "Packing the text fixture"
   VERBATIM)
-set(textpack_dir ${CMAKE_SOURCE_DIR}/tools/textpack)
-target_sources(${target} PRIVATE
-  ${texts_fixture_tables}
-  ${textpack_dir}/Manifest.cpp
-  ${textpack_dir}/SourceFile.cpp
-  ${textpack_dir}/Utf8.cpp)
-target_include_directories(${target} PRIVATE ${dir} ${textpack_dir})
+target_sources(${target} PRIVATE ${texts_fixture_tables})
+target_include_directories(${target} PRIVATE ${dir})
+target_link_libraries(${target} PRIVATE textpack_lib)
 target_compile_definitions(${target} PRIVATE VORNA_TEXTS_FIXTURE_ROOT="${texts_fixture_root}")
