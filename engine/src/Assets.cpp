@@ -17,32 +17,44 @@ std::mutex& rootMutex() {
     return mutex;
 }
 
-std::string& rootFolder() {
-    static std::string& folder = *new std::string("assets");
-    return folder;
+std::vector<std::string>& rootFolders() {
+    static std::vector<std::string>& folders = *new std::vector<std::string>{"assets"};
+    return folders;
 }
 
 bool isRegularFile(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
-}  // namespace
 
-void Assets::setRoot(const std::string& folder) {
-    std::lock_guard<std::mutex> lock(rootMutex());
-    rootFolder() = folder;
-}
-
-std::string Assets::root() {
-    std::lock_guard<std::mutex> lock(rootMutex());
-    return rootFolder();
-}
-
-std::string Assets::fullPath(const std::string& relativeName) {
-    const std::string base = root();
+std::string inFolder(const std::string& base, const std::string& relativeName) {
     if (base.empty()) return relativeName;
     if (base.back() == '/') return base + relativeName;
     return base + "/" + relativeName;
+}
+}  // namespace
+
+void Assets::setRoot(const std::string& folder) { setRoots({folder}); }
+
+std::string Assets::root() { return roots().front(); }
+
+void Assets::setRoots(const std::vector<std::string>& folders) {
+    std::lock_guard<std::mutex> lock(rootMutex());
+    rootFolders() = folders.empty() ? std::vector<std::string>{""} : folders;
+}
+
+std::vector<std::string> Assets::roots() {
+    std::lock_guard<std::mutex> lock(rootMutex());
+    return rootFolders();
+}
+
+std::string Assets::fullPath(const std::string& relativeName) {
+    const std::vector<std::string> folders = roots();
+    for (const std::string& folder : folders) {
+        std::string path = inFolder(folder, relativeName);
+        if (isRegularFile(path)) return path;
+    }
+    return inFolder(folders.back(), relativeName);
 }
 
 bool Assets::exists(const std::string& relativeName) {

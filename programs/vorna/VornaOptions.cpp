@@ -35,7 +35,6 @@ bool readMapNumber(const std::string& text, int& map) {
 
 std::optional<VornaOptions> parseVornaOptions(int argc, const char* const* argv, std::string& error) {
     VornaOptions o;
-    o.assets = VORNA_ASSET_DIR;
     o.server = kDefaultServer;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -75,11 +74,16 @@ std::string vornaUsage() {
     return std::string(
                "usage: vorna [--assets DIR] [--server URL] [--script FILE] [--font FILE]\n"
                "             [--start-map N]\n") +
-           "  --assets DIR    the game's asset folder (default " VORNA_ASSET_DIR ")\n" +
+           "  --assets DIR    the game's asset folder (default: assets next to the program)\n" +
            "  --server URL    the game server (default " + kDefaultServer + ")\n" +
            "  --script FILE   a scripted run without a display: wait, tap, swipe, type,\n" +
            "                  shot, expect-text, expect-node, expect-picture,\n" +
            "                  expect-no-picture, quit\n" +
            "  --font FILE     the font for texts (default $VORNA_FONT or WenQuanYi Micro Hei)\n" +
            "  --start-map N   a testing aid: open map N with a new game instead of the logo\n";
+}
+
+std::vector<std::string> assetFolders(const VornaOptions& options, const std::string& programFolder) {
+    const std::string here = programFolder.empty() ? std::string(".") : programFolder;
+    return {here + "/built-assets", options.assets.empty() ? here + "/assets" : options.assets};
 }

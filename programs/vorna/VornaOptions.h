@@ -2,10 +2,11 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // The command line of the desktop game.
 struct VornaOptions {
-    std::string assets;  // the asset folder
+    std::string assets;  // the asset folder; empty for the one next to the program
     std::string server;  // the game server's base address
     std::string script;  // a scripted run's file; empty for play
     std::string font;    // the font file; empty for the default
@@ -22,3 +23,9 @@ inline constexpr const char* kDefaultServer = "http://127.0.0.1:8765";
 std::optional<VornaOptions> parseVornaOptions(int argc, const char* const* argv, std::string& error);
 
 std::string vornaUsage();
+
+// The folders the game reads its assets from, searched in order: the files
+// this build made ("built-assets" next to the program), then the asset folder
+// (--assets, else "assets" next to the program). The built texts come first
+// because their offset tables are compiled into this very program.
+std::vector<std::string> assetFolders(const VornaOptions& options, const std::string& programFolder);

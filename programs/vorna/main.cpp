@@ -1,6 +1,7 @@
 // The desktop game: the SDL back end under the game, played in a window or
 // driven by a script without a display.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +27,17 @@ bool isFolder(const std::string& path) {
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// The folder this program lives in, so its assets are found wherever it is
+// started from; empty when the system does not say.
+std::string programFolder() {
+    std::string path(4096, '\0');
+    const ssize_t n = readlink("/proc/self/exe", path.data(), path.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= path.size()) return "";
+    path.resize(static_cast<std::size_t>(n));
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "" : path.substr(0, slash);
+}
+
 // Releases the game's scenes, then sound and window, in that order.
 void shutDown() {
     eng::Audio::stopAll();
@@ -46,8 +58,9 @@ int main(int argc, char** argv) {
         std::fputs(vornaUsage().c_str(), stdout);
         return 0;
     }
-    if (!isFolder(options->assets)) {
-        std::fprintf(stderr, "vorna: no asset folder at %s (see --assets)\n", options->assets.c_str());
+    const std::vector<std::string> assets = assetFolders(*options, programFolder());
+    if (!isFolder(assets.back())) {
+        std::fprintf(stderr, "vorna: no asset folder at %s (see --assets)\n", assets.back().c_str());
         return 2;
     }
     const bool scripted = !options->script.empty();
@@ -60,7 +73,7 @@ int main(int argc, char** argv) {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
-    eng::Assets::setRoot(options->assets);
+    eng::Assets::setRoots(assets);
     V::GameServer = options->server;
 
     eng::sdl::SdlOptions sdlOptions;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "GameAssets.h"
 #include "GameTest.h"
 #include "TestKit.h"
 #include "eng/Assets.h"
@@ -9,20 +10,20 @@
 #include "eng/audio/RecordingAudio.h"
 #include "eng/texture/TextureCache.h"
 
-// A fresh engine and game per test, reading the assets from `root`, with
-// picture loads finishing in a fixed frame order.
+// A fresh engine and game per test, reading the game's assets (or those of
+// `useAssets`), with picture loads finishing in a fixed frame order.
 class AppTest : public GameTest {
   protected:
     void SetUp() override {
         GameTest::SetUp();
         tk::startEngine();
-        useAssets(VORNA_ASSET_DIR);
+        eng::Assets::setRoots(gameAssetFolders());
         eng::TextureCache::shared().setWaitForReads(true);
     }
     void TearDown() override {
         tk::stopEngine();
         eng::TextureCache::shared().setWaitForReads(false);
-        eng::Assets::setRoot(VORNA_ASSET_DIR);
+        eng::Assets::setRoots(gameAssetFolders());
         GameTest::TearDown();
     }
     void useAssets(const std::string& root) { eng::Assets::setRoot(root); }

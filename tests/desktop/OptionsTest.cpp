@@ -13,12 +13,12 @@ std::optional<VornaOptions> parse(std::vector<const char*> args, std::string& er
 
 }  // namespace
 
-TEST(VornaOptions, DefaultsToTheLocalServerAndTheBuiltInAssets) {
+TEST(VornaOptions, DefaultsToTheLocalServerAndTheAssetsBesideTheProgram) {
     std::string error;
     const auto o = parse({}, error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->server, "http://127.0.0.1:8765");
-    EXPECT_EQ(o->assets, VORNA_ASSET_DIR);
+    EXPECT_TRUE(o->assets.empty());
     EXPECT_TRUE(o->script.empty());
     EXPECT_EQ(o->startMap, -1);
     EXPECT_FALSE(o->help);
@@ -68,4 +68,15 @@ TEST(VornaOptions, RefusesWrongCommandLines) {
         }
         EXPECT_FALSE(error.empty());
     }
+}
+
+TEST(VornaOptions, ReadsTheBuiltFilesFirstThenTheAssetFolder) {
+    std::string error;
+    auto o = parse({}, error);
+    ASSERT_TRUE(o) << error;
+    using Folders = std::vector<std::string>;
+    EXPECT_EQ(assetFolders(*o, "/opt/vorna"), (Folders{"/opt/vorna/built-assets", "/opt/vorna/assets"}));
+    EXPECT_EQ(assetFolders(*o, ""), (Folders{"./built-assets", "./assets"}));
+    o->assets = "my-assets";
+    EXPECT_EQ(assetFolders(*o, "/opt/vorna"), (Folders{"/opt/vorna/built-assets", "my-assets"}));
 }

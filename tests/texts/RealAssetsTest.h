@@ -1,24 +1,26 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "GameAssets.h"
 #include "GameTest.h"
 #include "eng/Assets.h"
 
 // A game test that reads the real assets the build wrote, and gives the
-// asset root back as it found it.
+// asset folders back as it found them.
 class RealAssetsTest : public GameTest {
   protected:
     void SetUp() override {
         GameTest::SetUp();
-        savedRoot_ = eng::Assets::root();
-        eng::Assets::setRoot(VORNA_ASSET_DIR);
+        savedRoots_ = eng::Assets::roots();
+        eng::Assets::setRoots(gameAssetFolders());
     }
     void TearDown() override {
-        eng::Assets::setRoot(savedRoot_);
+        eng::Assets::setRoots(savedRoots_);
         GameTest::TearDown();
     }
 
   private:
-    std::string savedRoot_;
+    std::vector<std::string> savedRoots_;
 };

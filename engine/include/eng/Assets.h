@@ -6,14 +6,23 @@
 
 namespace eng {
 
-// The one folder the game's asset files are read from, addressed by relative
-// names such as "default/0.bin" or "tile/12.png".
+// The folders the game's asset files are read from, addressed by relative
+// names such as "default/0.bin" or "tile/12.png". Each name is looked up in
+// the folders in order and the first that holds it wins, so files a build
+// makes can sit in a folder of their own in front of the checked-in ones.
 class Assets {
   public:
+    // One folder only.
     static void setRoot(const std::string& folder);
+    // The first folder, the one searched first.
     static std::string root();
 
-    // Full path of a relative asset name (no check that it exists).
+    // Several folders, searched first to last.
+    static void setRoots(const std::vector<std::string>& folders);
+    static std::vector<std::string> roots();
+
+    // Full path of a relative asset name: in the first folder that holds it,
+    // else in the last folder (so a report names where it was expected).
     static std::string fullPath(const std::string& relativeName);
     static bool exists(const std::string& relativeName);
 
