@@ -34,9 +34,13 @@ std::string inFolder(const std::string& base, const std::string& relativeName) {
 }
 }  // namespace
 
-void Assets::setRoot(const std::string& folder) { setRoots({folder}); }
+void Assets::setRoot(const std::string& folder) {
+    setRoots({folder});
+}
 
-std::string Assets::root() { return roots().front(); }
+std::string Assets::root() {
+    return roots().front();
+}
 
 void Assets::setRoots(const std::vector<std::string>& folders) {
     std::lock_guard<std::mutex> lock(rootMutex());
