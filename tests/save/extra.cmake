@@ -1,3 +1,2 @@
 # The end-to-end tests run the real game server on a loopback port.
 target_link_libraries(${target} PRIVATE vorna_server_lib)
-target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/server)
