@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "GameAssets.h"
 #include "GameTest.h"
 #include "TestKit.h"
 #include "data/VPlayer.h"
@@ -27,7 +28,7 @@ class MapSceneTest : public GameTest {
         eng::Assets::setRoot(VORNA_TEST_DATA_DIR);
         eng::ArmatureDataManager::shared().addArmatureFiles(std::to_string(VPlayer::Roleno),
                                                             "npc/test/skeleton.xml", "npc/test/texture.xml");
-        eng::Assets::setRoot(VORNA_ASSET_DIR);
+        eng::Assets::setRoots(gameAssetFolders());
     }
     void TearDown() override {
         tk::stopEngine();
