@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "GameAssets.h"
 #include "GameTest.h"
 #include "TestKit.h"
 #include "data/ResultCallback.h"
@@ -20,7 +21,7 @@ class PopupTest : public GameTest {
     void SetUp() override {
         GameTest::SetUp();
         tk::startEngine();
-        eng::Assets::setRoot(VORNA_ASSET_DIR);
+        eng::Assets::setRoots(gameAssetFolders());
         eng::Ptr<eng::Scene> scene = eng::Scene::create();
         host = eng::Layer::create();
         scene->addChild(host);
