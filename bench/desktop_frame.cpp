@@ -38,7 +38,7 @@ sdl::SdlBackend* startDesktop() {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     Director& d = Director::get();
     d.reset();
-    Assets::setRoot(VORNA_ASSET_DIR);
+    Assets::setRoots({VORNA_BUILT_ASSET_DIR, VORNA_ASSET_DIR});
     sdl::SdlOptions options;
     options.softwareRenderer = true;
     options.deterministicLoads = true;

@@ -1,2 +1,2 @@
 target_link_libraries(bench_save_record PRIVATE vorna_server_lib)
-target_include_directories(bench_save_record PRIVATE ${CMAKE_SOURCE_DIR}/tests/server)
+target_include_directories(bench_save_record PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)

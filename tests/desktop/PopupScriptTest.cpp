@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "GameAssets.h"
 #include "SdlFixture.h"
 #include "data/GameReset.h"
 #include "eng/Assets.h"
@@ -24,7 +25,7 @@ class PopupScript : public SdlTest {
     void SetUp() override {
         ResetGameState();
         SdlTest::SetUp();
-        eng::Assets::setRoot(VORNA_ASSET_DIR);
+        eng::Assets::setRoots(gameAssetFolders());
     }
     void TearDown() override {
         MapScene::Instance = nullptr;
