@@ -36,6 +36,7 @@ void VBattle::Reset() {
     std::fill(std::begin(recvMsg.word), std::end(recvMsg.word), 0);
     sndPos = recvPos = 0;
     std::fill(std::begin(ExAttackParam), std::end(ExAttackParam), 0);
+    for (auto& move : PlayersMoves) std::fill(std::begin(move), std::end(move), 0);
     Dice = Rand48{};
     diceSource = nullptr;
     Clock = SystemClock;

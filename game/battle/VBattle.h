@@ -77,6 +77,27 @@ class VBattle {
     static int sqrt(int n);
     static int GetBaseMingZhong(int side);
     static int GetBaseDuoShan(int side);
+    // Protection of the worn wearables; also the percent chance that a
+    // landed blow leaves no wound.
+    static int GetEqpProtect(int side);
+    // Protection subtracted from the damage of a blow.
+    static int GetBaseProtect(int side);
+    static int GetBaseAttack(int side);
+
+    // --- Blows ---
+    // Per side the move of the current blow: columns 0..7 of its row, then its number (-1 none).
+    static int PlayersMoves[2][9];
+    // Resolves one blow of the acting side; the damage dealt, 0 when it did not land.
+    static int NormalAttack(bool withOverrides);
+    static void SetExAttackParam(int move, int damage, int critical, int weapon);
+    // Chooses a move of the skill at that level for the side; its number or -1.
+    static int SelectSkillMoves(int side, int skill, int level);
+    // The harm text number for a blow's damage.
+    static int GetHarmScript(int weaponClass, int damage, int maxLife, int skill);
+    // Queues the harm text with the life status for a total already queued.
+    static void SetHarmScript(int weaponClass, int damage, int side, int skill);
+    // Queues spell damage: the new life and a text chosen by the life left.
+    static void SetMPHarm(int textBase, int steps, int damage, int side);
 
     // --- Battle start ---
     static void BeginBattle(const ResultCallback& cb);
@@ -137,6 +158,8 @@ class VBattle {
     static void onCheckRound();
 
     // --- Timed states ---
+    // Starts a state; false, changing nothing, while it is active.
+    static bool SetState(int side, int state, int value, int value2, int text, int endText, int actions);
     // One word of a state; 0 for an index outside 0..4.
     static int GetStateValue(int side, int state, int index);
     // Nothing for an index outside 0..4.
@@ -147,6 +170,8 @@ class VBattle {
     static int ActiveStateValue(int side, int state);
     // One action less for every active state of both sides.
     static void TickStates();
+    // The life loss of a state whose text time has come.
+    static void onStateHarmShown(int side, int value);
 
     // Back to program-start values.
     static void Reset();
@@ -163,4 +188,25 @@ class VBattle {
     // the result check on the map scene 0.7 s on.
     static void ScheduleAtTextTime(std::function<void()> fn);
     static void ScheduleCheckRound();
+    // isqrt(experience / 100) of one side less that of the other: the
+    // experience term of the opening roll and of blows.
+    static int ExperienceGap(int side, int other);
+    // A pending life or inner force (its magnitude), else the record's value.
+    static int PendingOrRecord(int side, int word);
+    // The status text after a blow, from the life left.
+    static int LifeStatusText(bool armed, int life, int maxLife);
+    // Fills the side's move for a blow from its skills; returns its attack level.
+    static int ChooseMove(int side);
+    static void CopyMove(int side, int move);
+    // Dodge, parry or the nullify state; true (texts queued) when the blow is avoided.
+    static bool Avoided(int attacker, int defender, bool stunned);
+    static int BlowDamage(int attacker, int defender, int base, bool armed, bool withOverrides,
+                          int defenderLevel);
+    // Spends the force added to a blow; returns what it adds.
+    static int SpendForce(int side);
+    static void QueueDodgeText(int side);
+    static void QueueParryText(int side);
+    static void QueueWound(int attacker, int defender, int damage, int wound);
+    // The life loss state's text and its delayed loss at one tick.
+    static void TickLifeLoss(int side);
 };

@@ -12,11 +12,6 @@ using W = BattlePlayer;
 
 constexpr int kMaxFirstMoveChance = 95;
 
-// The experience term of the opening and escape rolls.
-int experienceTerm(const BattlePlayer& a, const BattlePlayer& b) {
-    return std::clamp(VBattle::sqrt(a[W::Exp] / 100) - VBattle::sqrt(b[W::Exp] / 100), -50, 50);
-}
-
 }  // namespace
 
 VBattle::WallClock VBattle::Clock = VBattle::SystemClock;
@@ -65,10 +60,15 @@ void VBattle::BeginBattle() {
     RivalDo();
 }
 
+int VBattle::ExperienceGap(int side, int other) {
+    return sqrt(Players[side][W::Exp] / 100) - sqrt(Players[other][W::Exp] / 100);
+}
+
 int VBattle::firstAttack() {
     const BattlePlayer& a = Players[0];
     const BattlePlayer& b = Players[1];
-    int g = a[W::Agility] + a[W::Level] + experienceTerm(a, b) - b[W::Agility] - b[W::Level] + 50;
+    int g = a[W::Agility] + a[W::Level] + std::clamp(ExperienceGap(0, 1), -50, 50) - b[W::Agility] -
+            b[W::Level] + 50;
     if (g <= 0) g = 10;
     return Probability(std::min(g, kMaxFirstMoveChance)) ? 0 : 1;
 }

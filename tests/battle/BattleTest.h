@@ -12,7 +12,7 @@
 #include "world/MapScene.h"
 
 // Both combatants as blank records: every word 0, every skill pair empty,
-// life and inner force full at 100.
+// life, wound cap and maximum life at 100.
 inline void blankSides() {
     for (BattlePlayer& p : VBattle::Players) {
         std::fill(std::begin(p.word), std::end(p.word), 0);

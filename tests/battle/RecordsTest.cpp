@@ -7,6 +7,9 @@
 
 #include "BattleTest.h"
 #include "ScriptedDice.h"
+#include "data/StoryWords.h"
+#include "data/VCore.h"
+#include "data/VGoodsData.h"
 #include "data/VNPCData.h"
 #include "data/VPlayer.h"
 
@@ -269,6 +272,50 @@ TEST_F(Records, FirstMoveChanceIsClampedTo10And95) {
         EXPECT_EQ(VBattle::firstAttack(), 1) << c.lastWinningDraw;
         EXPECT_EQ(dice.Draws(), (std::vector<int>{1000, 1000}));
     }
+}
+
+}  // namespace
+
+namespace {
+
+class CombatValues : public BattleTest {};
+
+TEST_F(CombatValues, AttackAddsStrengthForceStateWeaponAndTheForgedBonus) {
+    side(0)[W::Strength] = 3;
+    side(0)[W::Force] = 60;
+    EXPECT_EQ(VBattle::GetBaseAttack(0), 10);  // 3 + 6 is raised to 10
+    side(0)[W::Strength] = 50;
+    side(0)[W::Force] = 100;
+    VBattle::SetStateValue(0, 1, StateIndex::Value, 5);
+    VBattle::SetStateValue(0, 1, StateIndex::Actions, 4);
+    EXPECT_EQ(VBattle::GetBaseAttack(0), 65);
+
+    int* forged = VGoodsData::GoodsProperty[VGoodsData::ForgedWeapon];
+    forged[0] = VGoodsData::KindWeapon;
+    forged[2] = 10;
+    forged[5] = 20;
+    side(0)[W::Weapon] = VGoodsData::ForgedWeapon;
+    EXPECT_EQ(VBattle::GetBaseAttack(0), 75);  // not forged yet
+    VCore::SaveStory[SaveWord::ForgedExists] = 1;
+    VCore::SaveStory[SaveWord::ForgingCode] = 300;
+    EXPECT_EQ(VBattle::GetBaseAttack(0), 95);
+    forged[5] = 200;  // a signed byte: -56
+    EXPECT_EQ(VBattle::GetBaseAttack(0), 19);
+    VCore::SaveStory[SaveWord::ForgingCode] = 512;  // a bonus to another value
+    EXPECT_EQ(VBattle::GetBaseAttack(0), 75);
+}
+
+TEST_F(CombatValues, ProtectionCountsWearablesOnly) {
+    side(1)[W::FirstGoods + 2] = 42;   // 5
+    side(1)[W::FirstGoods + 3] = 44;   // 15
+    side(1)[W::Weapon] = 17;           // a weapon's column 2 is attack
+    side(1)[W::FirstGoods + 4] = 300;  // past the table: nothing
+    EXPECT_EQ(VBattle::GetEqpProtect(1), 20);
+    EXPECT_EQ(VBattle::GetBaseProtect(1), 20);
+    VBattle::SetStateValue(1, 6, StateIndex::Value, 3);
+    VBattle::SetStateValue(1, 6, StateIndex::Actions, 1);
+    EXPECT_EQ(VBattle::GetBaseProtect(1), 23);
+    EXPECT_EQ(VBattle::GetEqpProtect(1), 20);
 }
 
 }  // namespace

@@ -16,6 +16,10 @@ void ScriptedDice::Push(std::initializer_list<int> values) {
     script_.insert(script_.end(), values);
 }
 
+void ScriptedDice::Push(const std::vector<int>& values) {
+    script_.insert(script_.end(), values.begin(), values.end());
+}
+
 int ScriptedDice::Draw(int n) {
     draws_.push_back(n);
     if (script_.empty()) return 0;

@@ -18,6 +18,7 @@ class ScriptedDice : public DiceSource {
 
     // Appends values to the script.
     void Push(std::initializer_list<int> values);
+    void Push(const std::vector<int>& values);
     int Draw(int n) override;
 
     // The bound of every draw so far, in order.
