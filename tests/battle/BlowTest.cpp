@@ -135,6 +135,13 @@ const std::vector<BlowCase>& blowCases() {
          {{-1, 228, 1}, {1, 1, -80}, {1, 2, 95}, {-3, 7 + 256 * 38, 1}},
          {16, 5, 5, 1000, 1000, 20, 1000},
          20},
+        // force to add but no inner force: nothing added, nothing queued
+        {"no inner force",
+         [] { attacker()[W::PullPower] = 20; },
+         {3, 0, 0, 599, 999, 649},
+         {{-1, 228, 1}, {1, 1, -80}, {1, 2, 95}, {-3, 7 + 256 * 38, 1}},
+         {16, 5, 5, 1000, 1000, 1000},
+         20},
         // force 20 of 50 spent (told later); base 10 (5 is raised), 10 + 10 + 20 = 40
         {"force added unarmed",
          [] {
