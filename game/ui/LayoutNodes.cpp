@@ -16,6 +16,15 @@ const std::vector<eng::ui::LayoutNodeRef>& LayoutNodes::Table() {
         {"InverseDialog/InverseDialogLayer.csb", "Panel_container/Button_down", WidgetType::Button},
         {"InverseDialog/InverseDialogLayer.csb", "Panel_container/Button_left", WidgetType::Button},
         {"InverseDialog/InverseDialogLayer.csb", "Panel_container/Button_right", WidgetType::Button},
+        {"InfoBox/InfoBoxLayer.csb", "Panel_container", WidgetType::Panel},
+        {"InfoBox/InfoBoxLayer.csb", "Panel_container/Panel_infobox", WidgetType::Panel},
+        {"InfoBox/InfoBoxLayer.csb", "Panel_container/Panel_infobox/Text_info", WidgetType::Text},
+        {"InfoBox/InfoBoxLayer.csb", "Panel_container/Panel_infobox/Button_up", WidgetType::Button},
+        {"InfoBox/InfoBoxLayer.csb", "Panel_container/Panel_infobox/Button_down", WidgetType::Button},
+        {"InfoBox/InfoBoxLayer.csb", "Panel_container/Panel_infobox/Button_left", WidgetType::Button},
+        {"InfoBox/InfoBoxLayer.csb", "Panel_container/Panel_infobox/Button_right", WidgetType::Button},
+        {"InfoBox/InfoBoxLayer.csb", "Panel_container/Panel_infobox/Button_confirm", WidgetType::Button},
+        {"InfoBox/InfoBoxLayer.csb", "Panel_container/Panel_infobox/Button_cancel", WidgetType::Button},
     };
     return table;
 }

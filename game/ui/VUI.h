@@ -43,7 +43,9 @@ class VUI {
     // Shows the death sequence after a lost fight.
     static void ShowPlayeDeath();
 
-    // The notice and question box; reports the button's code.
+    // The notice and question box: reports 1 up, 2 down, 3 left, 4 right,
+    // 5 confirm and 7 cancel (which empties the slot); a tap outside
+    // reports nothing.
     static void InfoBox(const std::string& text, const ResultCallback& cb);
     // A message strip shown until tapped.
     static void ShowBottomInfo(const std::string& text);

@@ -10,6 +10,7 @@
 #include "data/VCore.h"
 #include "data/VGoodsData.h"
 #include "data/VPlayer.h"
+#include "eng/Assets.h"
 #include "eng/net/Http.h"
 #include "eng/net/ScriptedHttpTransport.h"
 #include "eng/storage/DeviceStorage.h"
@@ -218,8 +219,13 @@ TEST_F(ClientTest, ATamperedRecordEndsTheGameAndNothingMoreHappens) {
 }
 
 // A weapon ordered before the last save is forged at load and saved at once.
+// The forging step's success box is the real info box.
 class ForgingLoadTest : public ClientTest {
   protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        eng::Assets::setRoot(VORNA_ASSET_DIR);
+    }
     void loadOrderedWeapon() {
         VCore::SaveStory[4] = 1;
         VCore::SaveStory[5] = 9;
@@ -257,15 +263,13 @@ TEST_F(ForgingLoadTest, ClosingTheSuccessBoxBuildsTheWeaponAndEndsTheLoad) {
 }
 
 TEST_F(ForgingLoadTest, TappingTheSuccessBoxAwayAlsoEndsTheLoad) {
-    // Until the toolkit's box exists a stand-in layer takes its place.
-    MapScene::Instance->addChild(eng::Layer::create(), 0, "layer_infobox");
     loadOrderedWeapon();
     answer(ScriptedReply::ok("{\"state\":0,\"message\":\"ok\"}"));
-    eng::Node* box = nullptr;
-    for (const auto& child : MapScene::Instance->getChildren())
-        if (child->getName() == "layer_infobox") box = child.get();
-    ASSERT_NE(box, nullptr);
-    box->removeFromParent();  // gone without a report, as a tap outside does
+    ASSERT_NE(MapScene::Instance->getChildByName("layer_infobox"), nullptr);
+    tk::advance(0.2);       // unfolded
+    tk::tapAt({100, 650});  // beside the box: it folds away without a report
+    tk::advance(0.2);
+    EXPECT_EQ(MapScene::Instance->getChildByName("layer_infobox"), nullptr);
     EXPECT_TRUE(reports.empty());
     tk::runFrame();
     EXPECT_EQ(reports, (std::vector<int>{0}));

@@ -16,10 +16,12 @@ TEST_F(PopupRules, WithoutAHostNothingIsShownStoredPlayedOrReported) {
     VUI::ShowDialog("你好");
     VUI::showDialog(6);
     VUI::ShowInversDialog(6, Record(got));
+    VUI::InfoBox("你好", Record(got));
     tk::tapAt({640, 360});
     Frames(30);
     EXPECT_EQ(host->getChildrenCount(), 0u);
     EXPECT_FALSE(VUI::dialogCallBack);
+    EXPECT_FALSE(VUI::infoboxCallBack);
     EXPECT_TRUE(eng::recordingAudio()->effectsPlayed().empty());
     EXPECT_TRUE(got.empty());
 }

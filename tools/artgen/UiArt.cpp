@@ -119,6 +119,25 @@ void pagePanel(Canvas& c) {
     outline(c, {{26, 26}, {w - 26, 26}, {w - 26, h - 26}, {26, h - 26}, {26, 26}}, 2, pal::bronze);
 }
 
+// Nine-slice panel of the info box: paper framed in dark wood with a red
+// rule, so the question reads as a notice pinned up in the middle.
+void noticePanel(Canvas& c) {
+    float w = c.width(), h = c.height();
+    roundedRect(c, 0, 0, w, h, 18, rgb(0x000000, 0.35f));
+    roundedRect(c, 3, 3, w - 3, h - 3, 16, pal::darkWood);
+    roundedRect(c, 12, 12, w - 12, h - 12, 10, pal::paper);
+    outline(c, {{22, 22}, {w - 22, 22}, {w - 22, h - 22}, {22, h - 22}, {22, 22}}, 2, pal::lacquer);
+}
+
+// A captioned lacquer button of the info box; pressed it turns gold.
+void captionButton(Canvas& c, bool pressed) {
+    float w = c.width(), h = c.height();
+    roundedRect(c, 0, 0, w, h, h / 2, rgb(0x000000, 0.3f));
+    roundedRect(c, 2, 2, w - 2, h - 4, h / 2 - 2, pal::gold);
+    roundedRect(c, 5, 5, w - 5, h - 7, h / 2 - 5, pressed ? rgb(0xE8C060) : pal::lacquer);
+    roundedRect(c, 10, 8, w - 10, h * 0.42f, h / 5, rgb(0xFFFFFF, pressed ? 0.3f : 0.15f));
+}
+
 // Particle textures: a soft round spot whose alpha falls off from the centre.
 void softSpot(Canvas& c, Rgba inner, Rgba outer) {
     float w = c.width(), h = c.height();
@@ -164,6 +183,9 @@ const std::vector<Picture>& pictures() {
         {"SliderOption/sliderThumb.png", 40, 40, sliderThumb},
         {"Dialog/dialog_bg.png", 96, 96, dialogPanel},
         {"InverseDialog/page_bg.png", 120, 120, pagePanel},
+        {"InfoBox/infobox_bg.png", 120, 120, noticePanel},
+        {"InfoBox/btn_caption.png", 150, 70, [](Canvas& c) { captionButton(c, false); }},
+        {"InfoBox/btn_caption_pressed.png", 150, 70, [](Canvas& c) { captionButton(c, true); }},
         {"snow.png", 32, 32, [](Canvas& c) { softSpot(c, rgb(0xFFFFFF), rgb(0xDDE8F4)); }},
         {"fire.png", 32, 32, [](Canvas& c) { softSpot(c, rgb(0xFFF2B0), rgb(0xF26A1E)); }},
         {"hits.png", 206, 198, hitBurst},
