@@ -42,7 +42,7 @@ void Director::reset() {
         audio->setClock([] { return toSeconds(Director::get().now()); });
     }
     backend_.reset();
-    design_ = {1280, 720};
+    design_ = kDefaultDesignSize;
     policy_ = ResolutionPolicy::ExactFit;
     interval_ = 1.0 / 60;
     stats_ = false;

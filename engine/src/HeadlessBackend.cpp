@@ -12,6 +12,10 @@ HeadlessBackend::HeadlessBackend(bool viewExists, const std::string& existingTit
     TextureCache::shared().setWaitForReads(true);
 }
 
+Size HeadlessBackend::frameSize() const {
+    return Director::get().getDesignSize();
+}
+
 void HeadlessBackend::createView(const std::string& title) {
     hasView_ = true;
     title_ = title;

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "DesktopStart.h"
+#include "Product.h"
 #include "ScriptedRun.h"
 #include "VornaOptions.h"
 #include "app/AppStart.h"
@@ -17,8 +19,8 @@
 #include "eng/Director.h"
 #include "eng/audio/Audio.h"
 #include "eng/sdl/RunLoop.h"
-#include "eng/sdl/SdlAudio.h"
-#include "eng/sdl/SdlBackend.h"
+#include "eng/storage/DataFolder.h"
+#include "eng/storage/DeviceStorage.h"
 
 namespace {
 
@@ -74,20 +76,14 @@ int main(int argc, char** argv) {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
     eng::Assets::setRoots(assets);
+    eng::storage::DeviceStorage::setDefaultFolder(eng::storage::userDataFolder(product::kDataFolder));
     V::GameServer = options->server;
 
-    eng::sdl::SdlOptions sdlOptions;
-    sdlOptions.softwareRenderer = scripted;
-    sdlOptions.deterministicLoads = scripted;
-    sdlOptions.fontPath = options->font;
-    auto backend = eng::sdl::SdlBackend::create(sdlOptions, error);
-    if (!backend) {
-        std::fprintf(stderr, "vorna: %s\n", error.c_str());
-        return 1;
-    }
+    auto backend = startDesktop(*options, scripted);
+    if (!backend) return 1;
     eng::sdl::SdlBackend& sdl = *backend;
     eng::Director::get().setBackend(std::move(backend));
-    eng::Audio::setBackend(std::make_unique<eng::sdl::SdlAudio>());
+    eng::Audio::setBackend(startSound());
 
     vorna_app_init();
     eng::Application* app = eng::Application::instance();

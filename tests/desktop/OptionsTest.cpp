@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "FontChoice.h"
 #include "VornaOptions.h"
 
 namespace {
@@ -79,4 +80,31 @@ TEST(VornaOptions, ReadsTheBuiltFilesFirstThenTheAssetFolder) {
     EXPECT_EQ(assetFolders(*o, ""), (Folders{"./built-assets", "./assets"}));
     o->assets = "my-assets";
     EXPECT_EQ(assetFolders(*o, "/opt/vorna"), (Folders{"/opt/vorna/built-assets", "my-assets"}));
+}
+
+TEST(FontChoice, TheOptionThenTheVariableThenTheInstalledFont) {
+    const auto onlyThere = [](const std::string& file) { return file == "/fonts/there.ttf"; };
+    struct Case {
+        const char* option;
+        const char* variable;
+        const char* file;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"", nullptr, "", ""},
+        {"", "", "", ""},
+        {"", "/fonts/there.ttf", "/fonts/there.ttf", ""},
+        {"", "/fonts/gone.ttf", "",
+         "VORNA_FONT names /fonts/gone.ttf, which is missing; using the installed font"},
+        // A missing --font file is still asked for: the back end reports it.
+        {"/fonts/gone.ttf", "/fonts/there.ttf", "/fonts/gone.ttf", ""},
+    };
+    for (const Case& c : cases) {
+        const FontChoice choice = chooseFont(c.option, c.variable, onlyThere);
+        EXPECT_EQ(choice.file, c.file) << c.option << " / " << (c.variable ? c.variable : "unset");
+        EXPECT_EQ(choice.notice, c.notice) << c.option << " / " << (c.variable ? c.variable : "unset");
+    }
+    EXPECT_EQ(noFontMessage("/fonts/gone.ttf"), "cannot read the font /fonts/gone.ttf; texts are not drawn");
+    EXPECT_EQ(noFontMessage(""),
+              "no Chinese font found (install fonts-wqy-microhei or set VORNA_FONT); texts are not drawn");
 }

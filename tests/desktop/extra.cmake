@@ -24,7 +24,7 @@ set_tests_properties(desktop_script_dialog_pages PROPERTIES
   ENVIRONMENT "${desktop_env};VORNA_POPUP_SCRIPT=${dir}/data/dialog_pages.vs" FIXTURES_SETUP desktop_shots LABELS desktop)
 # Walking and scrolling on map 0 of a new game, opened by the start option.
 add_test(NAME desktop_script_map_walk
-  COMMAND vorna --assets ${CMAKE_SOURCE_DIR}/assets --start-map 0 --script ${dir}/data/map_walk.vs
+  COMMAND vorna --assets ${VORNA_ASSET_DIR} --start-map 0 --script ${dir}/data/map_walk.vs
   WORKING_DIRECTORY ${desktop_shots})
 set_tests_properties(desktop_script_map_walk PROPERTIES
   ENVIRONMENT "${desktop_env}" FIXTURES_SETUP desktop_shots LABELS desktop)
@@ -46,3 +46,22 @@ add_test(NAME desktop_script_runs_repeat
   COMMAND sh -c "set -e; for run in a b; do mkdir -p \"$3/$run\"; (cd \"$3/$run\" && \"$0\" --assets \"$1\" --script \"$2\"); done; cmp \"$3/a/desktop-logo.png\" \"$3/b/desktop-logo.png\""
     $<TARGET_FILE:vorna> ${VORNA_ASSET_DIR} ${dir}/data/logo_to_title.vs ${desktop_shots}/repeat)
 set_tests_properties(desktop_script_runs_repeat PROPERTIES ENVIRONMENT "${desktop_env}" LABELS desktop)
+# Played without a display (SDL would fall back to drawing offscreen) the
+# game says so and ends, instead of running unseen.
+add_test(NAME desktop_play_without_display_says_so
+  COMMAND sh -c "out=$(\"$0\" 2>&1); rc=$?; echo \"$out\"; [ $rc -eq 1 ] && [ \"$out\" = 'vorna: no display: use --script' ]"
+    $<TARGET_FILE:vorna>)
+set_tests_properties(desktop_play_without_display_says_so PROPERTIES
+  ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;XDG_DATA_HOME=${PROJECT_BINARY_DIR}/test-data-home"
+  TIMEOUT 30 LABELS desktop)
+# Started from any folder without --assets, the game finds its assets
+# beside itself; a VORNA_FONT naming a missing file falls back to the
+# installed font with one line saying so.
+set(beside ${desktop_shots}/beside)
+file(MAKE_DIRECTORY ${beside})
+add_test(NAME desktop_script_assets_beside_the_program
+  COMMAND sh -c "out=$(\"$0\" --script \"$1\" 2>&1); rc=$?; echo \"$out\"; [ $rc -eq 0 ] && echo \"$out\" | grep -qx 'vorna: VORNA_FONT names /no/such/font.ttf, which is missing; using the installed font'"
+    $<TARGET_FILE:vorna> ${dir}/data/logo_to_title.vs
+  WORKING_DIRECTORY ${beside})
+set_tests_properties(desktop_script_assets_beside_the_program PROPERTIES
+  ENVIRONMENT "${desktop_env};VORNA_FONT=/no/such/font.ttf" LABELS desktop)

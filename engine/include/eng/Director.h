@@ -38,6 +38,9 @@ struct ContextAttributes {
 //   6. due timers
 //   7. timed actions
 //   8. draw
+// The design space until the program sets its own (setDesignResolution).
+inline constexpr Size kDefaultDesignSize{1280, 720};
+
 class Director {
   public:
     static Director& get();
@@ -130,7 +133,7 @@ class Director {
     float stepSeconds(Micros dt) const;
 
     std::unique_ptr<Backend> backend_;
-    Size design_{1280, 720};
+    Size design_ = kDefaultDesignSize;
     ResolutionPolicy policy_ = ResolutionPolicy::ExactFit;
     double interval_ = 1.0 / 60;
     bool stats_ = false;

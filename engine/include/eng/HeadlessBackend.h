@@ -19,8 +19,8 @@ class HeadlessBackend : public Backend {
     bool hasView() const override { return hasView_; }
     void createView(const std::string& title) override;
     std::string viewTitle() const override { return title_; }
-    // A view as large as the design space.
-    Size frameSize() const override { return {1280, 720}; }
+    // A view as large as the director's design space.
+    Size frameSize() const override;
     void collectInput(std::vector<InputEvent>& out) override;
     void drawFrame(const FrameDraw& frame) override;
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 
 #include "eng/sdl/TextWrap.h"
@@ -22,7 +21,6 @@ bool readable(const std::string& path) {
 
 std::string FontLibrary::locate(const std::string& preferred) {
     if (!preferred.empty()) return readable(preferred) ? preferred : "";
-    if (const char* env = std::getenv("VORNA_FONT"); env && *env) return readable(env) ? env : "";
     for (const char* p :
          {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc",
           "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"})
@@ -40,7 +38,7 @@ TTF_Font* FontLibrary::font(int pixelSize) {
     FontPtr f(TTF_OpenFont(path_.c_str(), pixelSize));
     if (!f && !reported_) {
         // Once: text goes missing but the game keeps running.
-        std::fprintf(stderr, "vorna: cannot open font %s: %s\n", path_.c_str(), TTF_GetError());
+        std::fprintf(stderr, "cannot open font %s: %s\n", path_.c_str(), TTF_GetError());
         reported_ = true;
     }
     return fonts_.emplace(pixelSize, std::move(f)).first->second.get();

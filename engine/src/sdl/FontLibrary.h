@@ -13,13 +13,14 @@ namespace eng::sdl {
 // the text lines drawn with it (white; drawing tints them).
 class FontLibrary {
   public:
-    // The font file to use: `preferred` when given, else $VORNA_FONT, else
-    // the first Chinese font found among the usual Debian paths. Empty when
-    // none exists.
+    // The font file to use: `preferred` when given (empty when it cannot be
+    // read), else the first Chinese font found among the usual Debian paths.
+    // Empty when none exists.
     static std::string locate(const std::string& preferred);
 
     explicit FontLibrary(std::string path);
     bool available() const { return !path_.empty(); }
+    const std::string& path() const { return path_; }
 
     float measure(const std::string& text, int pixelSize);
     float lineHeight(int pixelSize);

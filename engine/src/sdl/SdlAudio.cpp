@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "QuietStderr.h"
 #include "SdlHandles.h"
 #include "eng/Assets.h"
 
@@ -34,6 +35,9 @@ struct SdlAudio::Impl {
 };
 
 SdlAudio::SdlAudio() : impl_(std::make_unique<Impl>()) {
+    // Without a sound card the sound libraries' own lines would fill the
+    // terminal; isOpen() tells the caller, who says it once.
+    QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     impl_->audio = true;
     Mix_Init(MIX_INIT_MP3);

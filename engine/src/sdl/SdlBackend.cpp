@@ -1,5 +1,7 @@
 #include "eng/sdl/SdlBackend.h"
 
+#include <cstring>
+
 #include "Painter.h"
 #include "SdlBackendState.h"
 #include "SdlPicture.h"
@@ -8,17 +10,23 @@
 
 namespace eng::sdl {
 
+namespace {
+// SDL falls back to drivers that draw into memory when there is no screen.
+bool showsWindows() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver != nullptr && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+}  // namespace
+
 std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, std::string& error) {
     auto state = std::make_unique<State>();
     state->options = options;
     if (!state->session.start(error)) return nullptr;
+    if (options.needDisplay && !showsWindows()) {
+        error = kNoDisplay;
+        return nullptr;
+    }
     state->fonts = std::make_unique<FontLibrary>(FontLibrary::locate(options.fontPath));
-    if (!state->fonts->available() && !options.fontPath.empty())
-        SDL_Log("vorna: cannot read the font %s; texts are not drawn", options.fontPath.c_str());
-    else if (!state->fonts->available())
-        SDL_Log(
-            "vorna: no Chinese font found (install fonts-wqy-microhei or set VORNA_FONT); texts are not "
-            "drawn");
     // Typing goes to a text field only once one is tapped.
     SDL_StopTextInput();
     TextureCache& cache = TextureCache::shared();
@@ -54,10 +62,14 @@ void SdlBackend::createView(const std::string& title) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, a.stencil);
     Uint32 flags = SDL_WINDOW_SHOWN;
     if (s_->options.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    s_->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      s_->options.windowWidth, s_->options.windowHeight, flags));
+    const Size design = Director::get().getDesignSize();
+    const int width = s_->options.windowWidth > 0 ? s_->options.windowWidth : static_cast<int>(design.width);
+    const int height =
+        s_->options.windowHeight > 0 ? s_->options.windowHeight : static_cast<int>(design.height);
+    s_->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                      height, flags));
     if (!s_->window) {
-        SDL_Log("vorna: cannot open a window: %s", SDL_GetError());
+        SDL_Log("cannot open a window: %s", SDL_GetError());
         return;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -65,11 +77,15 @@ void SdlBackend::createView(const std::string& title) {
         s_->renderer.reset(SDL_CreateRenderer(s_->window.get(), -1, SDL_RENDERER_ACCELERATED));
     if (!s_->renderer) s_->renderer.reset(SDL_CreateRenderer(s_->window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!s_->renderer) {
-        SDL_Log("vorna: cannot draw in the window: %s", SDL_GetError());
+        SDL_Log("cannot draw in the window: %s", SDL_GetError());
         return;
     }
     s_->rendererLife = std::make_shared<int>(0);
     s_->canvas = std::make_unique<SdlCanvas>(s_->renderer.get(), Director::get().getDesignSize());
+}
+
+const std::string& SdlBackend::fontFile() const {
+    return s_->fonts->path();
 }
 
 std::string SdlBackend::viewTitle() const {

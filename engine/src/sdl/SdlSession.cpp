@@ -4,10 +4,18 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include "QuietStderr.h"
+
 namespace eng::sdl {
 
 bool SdlSession::start(std::string& error) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    // Probing for a display prints the display libraries' own complaints
+    // when there is none; the reason that counts is in SDL_GetError.
+    const bool started = [] {
+        QuietStderr quiet;
+        return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    }();
+    if (!started) {
         error = std::string("cannot start SDL video: ") + SDL_GetError();
         return false;
     }

@@ -10,10 +10,8 @@ namespace eng::storage {
 
 namespace {
 
-// The game's folder under the user's data home when nobody chose another.
-constexpr const char* kDefaultAppFolder = "vorna";
-
 struct Stores {
+    std::string defaultFolder;
     std::string folder;
     std::unique_ptr<KeyValueStore> plain;
     std::unique_ptr<KeyValueStore> secrets;
@@ -26,11 +24,19 @@ Stores& stores() {
 
 Stores& opened() {
     Stores& s = stores();
-    if (!s.plain) DeviceStorage::useFolder(userDataFolder(kDefaultAppFolder));
+    if (s.plain) return s;
+    if (s.defaultFolder.empty())
+        DeviceStorage::useMemory();
+    else
+        DeviceStorage::useFolder(s.defaultFolder);
     return s;
 }
 
 }  // namespace
+
+void DeviceStorage::setDefaultFolder(const std::string& folder) {
+    stores().defaultFolder = folder;
+}
 
 bool DeviceStorage::useFolder(const std::string& folder) {
     if (!ensureFolder(folder)) {

@@ -22,8 +22,12 @@ class DeviceStorage {
     // The folder in use; empty for memory stores.
     static const std::string& folder();
 
-    // Opened at first use in the default folder (userDataFolder("vorna"))
-    // unless useFolder or useMemory came first.
+    // The folder the stores open in at first use, unless useFolder or
+    // useMemory came first; the program names it (its folder under the
+    // user's data home). Without one they open in memory.
+    static void setDefaultFolder(const std::string& folder);
+
+    // Opened at first use, as setDefaultFolder says.
     static KeyValueStore& plain();
     static KeyValueStore& secrets();
 
