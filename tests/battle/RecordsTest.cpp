@@ -1,6 +1,7 @@
 // Loading the combatants, the combat level and the values read from the records.
 
 #include <algorithm>
+#include <cctype>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -192,7 +193,14 @@ INSTANTIATE_TEST_SUITE_P(
                   200,
                   {{12, 90}, {30, 60}, kNone, kNone, kNone},
                   {kNone, {2, 24}, kNone, kNone, kNone},
-                  15}));
+                  15}),
+    [](const ::testing::TestParamInfo<LevelCase>& info) {
+        // Test names take letters, digits and underscores only.
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return "Sum" + name;
+    });
 
 TEST_F(Records, SkillLevelsComeFromTheirOwnPairs) {
     side(0)[W::BaseWord(1)] = 3;

@@ -100,6 +100,7 @@ TEST_F(NodeTree, CreateYieldsNullWhenSetUpFails) {
 }
 
 struct TransformCase {
+    const char* name;
     Vec2 anchor;
     float sx, sy, rotation;
     Vec2 local;
@@ -128,13 +129,15 @@ TEST_P(Transforms, WorldAndBackThroughAnchorScaleAndRotation) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Transforms,
-                         ::testing::Values(TransformCase{{0, 0}, 1, 1, 0, {0, 0}, {110, 60}},
-                                           TransformCase{{0.5f, 0}, 1, 1, 0, {20, 0}, {110, 60}},
-                                           TransformCase{{0.5f, 0.5f}, 2, 2, 0, {40, 20}, {150, 80}},
+                         ::testing::Values(TransformCase{"Plain", {0, 0}, 1, 1, 0, {0, 0}, {110, 60}},
+                                           TransformCase{"Anchored", {0.5f, 0}, 1, 1, 0, {20, 0}, {110, 60}},
+                                           TransformCase{
+                                               "Scaled", {0.5f, 0.5f}, 2, 2, 0, {40, 20}, {150, 80}},
                                            // Mirrored: the right edge lands left of the anchor.
-                                           TransformCase{{0.5f, 0}, -1, 1, 0, {40, 0}, {90, 60}},
+                                           TransformCase{"Mirrored", {0.5f, 0}, -1, 1, 0, {40, 0}, {90, 60}},
                                            // Clockwise quarter turn: local +x points down.
-                                           TransformCase{{0, 0}, 1, 1, 90, {10, 0}, {110, 50}}));
+                                           TransformCase{"Turned", {0, 0}, 1, 1, 90, {10, 0}, {110, 50}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NodeTree, HitTestUsesTheInverseTransformAndOwnRectangles) {
     auto n = Node::create();
