@@ -109,6 +109,7 @@ class MapScene : public eng::Layer {
     int* tileRow_ = nullptr;
     int* objectRow_ = nullptr;
     int mapLength_ = 0;
+    int columns_ = 0;
     int visibleWidth_ = 0;
     int visibleHeight_ = 0;
     int selectedExit_ = kNoExit;

@@ -26,10 +26,6 @@ bool hasSnow(int map) {
     return map == 40 || map == 54 || map == 57;
 }
 
-bool endsRow(const int* row, int i) {
-    return row[i] == 0 && row[i + 1] == 0;
-}
-
 std::string tileFile(int picture) {
     return "tile/" + std::to_string(picture) + ".png";
 }
@@ -112,7 +108,9 @@ void MapScene::buildMapBackground() {
 
 void MapScene::buildMapSprites() {
     int sum = 0;
-    for (int i = 0; tileRow_ && i + 1 < kMapRowColumns && !endsRow(tileRow_, i); ++i) {
+    // The columns before the row's end mark (none for a map without a row).
+    columns_ = MapFactory::getMapLength(mapId_);
+    for (int i = 0; i < columns_; ++i) {
         const int code = tileRow_[i];
         eng::Ptr<eng::Sprite> picture;
         int width = 0;

@@ -5,8 +5,7 @@
 
 void MapScene::updateMapSprites() {
     int sum = 0;
-    for (int i = 0; tileRow_ && i + 1 < kMapRowColumns; ++i) {
-        if (tileRow_[i] == 0 && tileRow_[i + 1] == 0) break;
+    for (int i = 0; i < columns_; ++i) {
         eng::Node* picture = getChildByTag(i);
         if (!picture) continue;
         const float width = picture->getContentSize().width;

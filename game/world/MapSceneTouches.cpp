@@ -40,8 +40,7 @@ void MapScene::initMapEvents() {
 }
 
 void MapScene::initSpritesEvents() {
-    for (int i = 0; tileRow_ && i + 1 < kMapRowColumns; ++i) {
-        if (tileRow_[i] == 0 && tileRow_[i + 1] == 0) break;
+    for (int i = 0; i < columns_; ++i) {
         eng::Node* picture = getChildByTag(i);
         const int code = objectRow_[i];
         if (!picture || code == MapObjectCode::kNothing) continue;
