@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/ResultCallback.h"
+#include "eng/ui/Slider.h"
 
 // The dialog toolkit and the game's menus and screens. Pop-ups open on the
 // host (MapScene::Instance) and report through the slots below: a pop-up
@@ -52,6 +53,9 @@ class VUI {
     // The overlay that blocks the screen while the server is asked.
     static void ShowLoading(const std::string& title);
     static void HideLoading();
+
+    // The slider's value-changed events, passed on by the host.
+    static void slideCallback(eng::ui::Slider* sender, eng::ui::SliderEventType type);
 
     // --- person menu: who was tapped last on the map ---
     static int NPCID;

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "eng/Director.h"
+#include "ui/VUI.h"
 
 namespace {
 // Seconds between two world ticks.
@@ -54,6 +55,10 @@ bool MapScene::init() {
 void MapScene::update(float seconds) {
     updatePlayer(seconds);
     updateMapSprites();
+}
+
+void MapScene::slideCallback(eng::ui::Slider* sender, eng::ui::SliderEventType type) {
+    VUI::slideCallback(sender, type);
 }
 
 int MapScene::playerWidth() const {

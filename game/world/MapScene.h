@@ -6,6 +6,7 @@
 #include "eng/Touch.h"
 #include "eng/skeleton/Armature.h"
 #include "eng/texture/Texture.h"
+#include "eng/ui/Slider.h"
 
 namespace eng {
 class Sprite;
@@ -67,6 +68,10 @@ class MapScene : public eng::Layer {
 
     // Marks a person dead (or alive) and lets its picture on the host vanish.
     static void SetNpcDead(int person, int value, int tag);
+
+    // The slider's events are addressed to the host; passed on unchanged.
+    // Static, since the host may be the title layer, not a map scene.
+    static void slideCallback(eng::ui::Slider* sender, eng::ui::SliderEventType type);
 
     // Width of the player figure's skeleton box (unscaled), as an integer.
     int playerWidth() const;

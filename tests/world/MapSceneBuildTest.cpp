@@ -211,3 +211,12 @@ TEST_F(MapSceneTest, BuildingMakesTheLayerTheHostAndStartsTheWorldTick) {
     tk::advance(5.0);
     EXPECT_TRUE(scene->isScheduled("backthread"));
 }
+
+TEST_F(MapSceneTest, ALookWithoutFigureFilesStillGivesAScene) {
+    VPlayer::Roleno = 99999;
+    MapScene* scene = open(0);
+    ASSERT_NE(scene->player(), nullptr);
+    EXPECT_EQ(scene->playerWidth(), 0);
+    EXPECT_FLOAT_EQ(scene->player()->getScaleY(), 1);
+    EXPECT_FLOAT_EQ(scene->player()->getScaleX(), -1);
+}
