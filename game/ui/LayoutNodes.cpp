@@ -25,6 +25,10 @@ const std::vector<eng::ui::LayoutNodeRef>& LayoutNodes::Table() {
         {"InfoBox/InfoBoxLayer.csb", "Panel_container/Panel_infobox/Button_right", WidgetType::Button},
         {"InfoBox/InfoBoxLayer.csb", "Panel_container/Panel_infobox/Button_confirm", WidgetType::Button},
         {"InfoBox/InfoBoxLayer.csb", "Panel_container/Panel_infobox/Button_cancel", WidgetType::Button},
+        {"ItemList/ItemListLayer.csb", "Panel_container", WidgetType::Panel},
+        {"ItemList/ItemListLayer.csb", "Panel_container/Panel_itemlist", WidgetType::Panel},
+        {"ItemList/ItemListLayer.csb", "Panel_container/Panel_itemlist/Text_title", WidgetType::Text},
+        {"ItemList/ItemListLayer.csb", "Panel_container/Panel_itemlist/ListView_item", WidgetType::ListView},
     };
     return table;
 }

@@ -1,9 +1,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "data/ResultCallback.h"
 #include "eng/ui/Slider.h"
+
+namespace eng::ui {
+class ListView;
+enum class ListViewEventType;
+}  // namespace eng::ui
 
 // The dialog toolkit and the game's menus and screens. Pop-ups open on the
 // host (MapScene::Instance) and report through the slots below: a pop-up
@@ -48,6 +54,17 @@ class VUI {
     // 5 confirm and 7 cancel (which empties the slot); a tap outside
     // reports nothing.
     static void InfoBox(const std::string& text, const ResultCallback& cb);
+
+    // --- item list: reports the picked row from 0, -1 for a tap outside ---
+    // Its panel's left edge at x, centred on y.
+    static void ShowItemList(int x, int y, const std::vector<std::string>& items,
+                             const ResultCallback& callback, const std::string& title);
+    // The same with the panel sized width x height.
+    static void ShowItemList(int x, int y, int width, int height, const std::vector<std::string>& items,
+                             const ResultCallback& callback, const std::string& title);
+    // The list's selection handler.
+    static void onItemListSelected(eng::ui::ListView* list, eng::ui::ListViewEventType type);
+
     // A message strip shown until tapped.
     static void ShowBottomInfo(const std::string& text);
     // The overlay that blocks the screen while the server is asked.

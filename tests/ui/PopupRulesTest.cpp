@@ -17,11 +17,14 @@ TEST_F(PopupRules, WithoutAHostNothingIsShownStoredPlayedOrReported) {
     VUI::showDialog(6);
     VUI::ShowInversDialog(6, Record(got));
     VUI::InfoBox("你好", Record(got));
+    VUI::ShowItemList(320, 400, {"甲", "乙"}, Record(got), "");
+    VUI::ShowItemList(320, 400, 320, 340, {"甲", "乙"}, Record(got), "");
     tk::tapAt({640, 360});
     Frames(30);
     EXPECT_EQ(host->getChildrenCount(), 0u);
     EXPECT_FALSE(VUI::dialogCallBack);
     EXPECT_FALSE(VUI::infoboxCallBack);
+    EXPECT_FALSE(VUI::itemlistCallback);
     EXPECT_TRUE(eng::recordingAudio()->effectsPlayed().empty());
     EXPECT_TRUE(got.empty());
 }

@@ -138,6 +138,16 @@ void captionButton(Canvas& c, bool pressed) {
     roundedRect(c, 10, 8, w - 10, h * 0.42f, h / 5, rgb(0xFFFFFF, pressed ? 0.3f : 0.15f));
 }
 
+// Nine-slice panel of the item list: dark lacquer with a gold rim, under
+// light row texts and the gold pressed row.
+void listPanel(Canvas& c) {
+    float w = c.width(), h = c.height();
+    roundedRect(c, 0, 0, w, h, 20, rgb(0x000000, 0.35f));
+    roundedRect(c, 3, 3, w - 3, h - 3, 18, pal::bronze);
+    roundedRect(c, 6, 6, w - 6, h - 6, 15, rgb(0x3A1E1A, 0.94f));
+    outline(c, {{14, 14}, {w - 14, 14}, {w - 14, h - 14}, {14, h - 14}, {14, 14}}, 2, rgb(0xD9A93E, 0.5f));
+}
+
 // Particle textures: a soft round spot whose alpha falls off from the centre.
 void softSpot(Canvas& c, Rgba inner, Rgba outer) {
     float w = c.width(), h = c.height();
@@ -186,6 +196,7 @@ const std::vector<Picture>& pictures() {
         {"InfoBox/infobox_bg.png", 120, 120, noticePanel},
         {"InfoBox/btn_caption.png", 150, 70, [](Canvas& c) { captionButton(c, false); }},
         {"InfoBox/btn_caption_pressed.png", 150, 70, [](Canvas& c) { captionButton(c, true); }},
+        {"ItemList/itemlist_bg.png", 96, 96, listPanel},
         {"snow.png", 32, 32, [](Canvas& c) { softSpot(c, rgb(0xFFFFFF), rgb(0xDDE8F4)); }},
         {"fire.png", 32, 32, [](Canvas& c) { softSpot(c, rgb(0xFFF2B0), rgb(0xF26A1E)); }},
         {"hits.png", 206, 198, hitBurst},
