@@ -18,10 +18,15 @@ set_tests_properties(desktop_script_logo_to_title PROPERTIES
   ENVIRONMENT "${desktop_env}" FIXTURES_SETUP desktop_shots LABELS desktop)
 # Pop-ups on map 0, played by a script against a host that opens them.
 add_test(NAME desktop_script_dialog_pages
-  COMMAND ${target} --gtest_filter=PopupScript.*
+  COMMAND ${target} --gtest_filter=PopupScript.TextDialogThenChoicePageOnMapZero
   WORKING_DIRECTORY ${desktop_shots})
 set_tests_properties(desktop_script_dialog_pages PROPERTIES
   ENVIRONMENT "${desktop_env};VORNA_POPUP_SCRIPT=${dir}/data/dialog_pages.vs" FIXTURES_SETUP desktop_shots LABELS desktop)
+add_test(NAME desktop_script_infobox_itemlist
+  COMMAND ${target} --gtest_filter=PopupScript.InfoBoxThenItemListOnMapZero
+  WORKING_DIRECTORY ${desktop_shots})
+set_tests_properties(desktop_script_infobox_itemlist PROPERTIES
+  ENVIRONMENT "${desktop_env};VORNA_POPUP_SCRIPT=${dir}/data/infobox_itemlist.vs" FIXTURES_SETUP desktop_shots LABELS desktop)
 # Walking and scrolling on map 0 of a new game, opened by the start option.
 add_test(NAME desktop_script_map_walk
   COMMAND vorna --assets ${VORNA_ASSET_DIR} --start-map 0 --script ${dir}/data/map_walk.vs
@@ -33,7 +38,7 @@ set(area_test_filter "-ScriptedShot.*:PopupScript.*")
 add_test(NAME desktop_script_screenshots
   COMMAND ${target} --gtest_filter=ScriptedShot.*)
 set_tests_properties(desktop_script_screenshots PROPERTIES
-  ENVIRONMENT "VORNA_SHOTS=${desktop_shots}/desktop-logo.png\\;${desktop_shots}/desktop-dialog.png\\;${desktop_shots}/desktop-choice.png\\;${desktop_shots}/desktop-map-start.png\\;${desktop_shots}/desktop-map-scrolled.png"
+  ENVIRONMENT "VORNA_SHOTS=${desktop_shots}/desktop-logo.png\\;${desktop_shots}/desktop-dialog.png\\;${desktop_shots}/desktop-choice.png\\;${desktop_shots}/desktop-infobox.png\\;${desktop_shots}/desktop-itemlist.png\\;${desktop_shots}/desktop-map-start.png\\;${desktop_shots}/desktop-map-scrolled.png"
   FIXTURES_REQUIRED desktop_shots LABELS desktop)
 # A failed expectation ends the run with 1 and names the line, the node and
 # what was found.
