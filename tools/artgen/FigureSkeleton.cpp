@@ -27,7 +27,7 @@ const Bone kBones[] = {
     {"shinFront", "thighFront", 0, -82, 0},
     {"armFront", "torso", -12, 128, 10},
     {"forearmFront", "armFront", 0, -68, 20},
-    {"weapon", "forearmFront", 0, -66, 0},
+    {"weapon", "forearmFront", 0, -66, 35},
 };
 
 struct PartOnBone {
