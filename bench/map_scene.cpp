@@ -17,7 +17,7 @@ constexpr int kWidestMap = 64;
 
 void startEngine() {
     ResetGameState();
-    eng::Assets::setRoot(VORNA_ASSET_DIR);
+    eng::Assets::setRoots({VORNA_BUILT_ASSET_DIR, VORNA_ASSET_DIR});
     eng::Director& d = eng::Director::get();
     d.reset();
     d.setBackend(std::make_unique<eng::HeadlessBackend>());
