@@ -23,7 +23,7 @@ const Rgba kSteel = rgb(0xC8CED4);
 const Rgba kBoot = rgb(0x2A2624);
 
 // Drawing inside one region, in its own pixels (origin top left, y down).
-struct Part {
+struct RegionBrush {
     Canvas& c;
     float ox, oy;
     Vec2 p(float x, float y) const { return {ox + x, oy + y}; }
@@ -48,12 +48,12 @@ struct Part {
     }
 };
 
-Part partAt(Canvas& c, int region) {
-    return Part{c, static_cast<float>(kFigureRegions[region].x),
-                static_cast<float>(kFigureRegions[region].y)};
+RegionBrush brushAt(Canvas& c, int region) {
+    return RegionBrush{c, static_cast<float>(kFigureRegions[region].x),
+                       static_cast<float>(kFigureRegions[region].y)};
 }
 
-void paintHair(const Part& f, const FigureLook& look) {
+void paintHair(const RegionBrush& f, const FigureLook& look) {
     const Rgba hair = pal::hairBlack;
     switch (look.hair) {
         case FigureHair::bald:
@@ -94,7 +94,7 @@ void paintHair(const Part& f, const FigureLook& look) {
     }
 }
 
-void paintFace(const Part& f, const FigureLook& look) {
+void paintFace(const RegionBrush& f, const FigureLook& look) {
     f.ellipse(46, 90, 11, 12, shade(pal::skin, 0.85f));  // neck
     f.ellipse(40, 58, 22, 26, pal::skin);
     f.fill({{18, 56}, {12, 64}, {19, 66}}, pal::skin);  // the nose, toward the way he faces
@@ -113,13 +113,13 @@ void paintFace(const Part& f, const FigureLook& look) {
 }
 
 void paintHead(Canvas& c, const FigureLook& look) {
-    const Part f = partAt(c, 0);
+    const RegionBrush f = brushAt(c, 0);
     paintHair(f, look);
     paintFace(f, look);
 }
 
 void paintTorso(Canvas& c, const FigureLook& look) {
-    const Part f = partAt(c, 1);
+    const RegionBrush f = brushAt(c, 1);
     const Rgba robe = rgb(look.robe), trim = rgb(look.trim);
     f.ellipse(55, 16, 12, 10, shade(pal::skin, 0.85f));
     f.fill({{14, 24}, {96, 24}, {86, 152}, {24, 152}}, robe);
@@ -135,7 +135,7 @@ void paintTorso(Canvas& c, const FigureLook& look) {
 }
 
 void paintSkirt(Canvas& c, const FigureLook& look) {
-    const Part f = partAt(c, 2);
+    const RegionBrush f = brushAt(c, 2);
     const Rgba robe = rgb(look.robe), trim = rgb(look.trim);
     f.fill({{26, 0}, {94, 0}, {112, 96}, {8, 96}}, robe);
     f.fill({{64, 0}, {94, 0}, {112, 96}, {70, 96}}, shade(robe, 0.85f));
@@ -147,10 +147,10 @@ void paintSkirt(Canvas& c, const FigureLook& look) {
 
 void paintArms(Canvas& c, const FigureLook& look) {
     const Rgba robe = rgb(look.robe), trim = rgb(look.trim);
-    const Part upper = partAt(c, 3);
+    const RegionBrush upper = brushAt(c, 3);
     upper.fill({{4, 2}, {30, 2}, {33, 84}, {1, 84}}, robe);
     upper.edge({{4, 2}, {30, 2}, {33, 84}, {1, 84}}, shade(robe, 0.55f));
-    const Part fore = partAt(c, 4);
+    const RegionBrush fore = brushAt(c, 4);
     fore.fill({{3, 0}, {29, 0}, {31, 54}, {1, 54}}, robe);
     fore.box(1, 48, 31, 60, 3, trim);
     fore.ellipse(16, 72, 11, 12, pal::skin);
@@ -159,17 +159,17 @@ void paintArms(Canvas& c, const FigureLook& look) {
 
 void paintLegs(Canvas& c, const FigureLook& look) {
     const Rgba trousers = rgb(look.trousers);
-    const Part thigh = partAt(c, 5);
+    const RegionBrush thigh = brushAt(c, 5);
     thigh.box(6, 0, 38, 100, 10, trousers);
     thigh.bar(30, 6, 30, 94, 2, shade(trousers, 0.7f));
-    const Part shin = partAt(c, 6);
+    const RegionBrush shin = brushAt(c, 6);
     shin.box(22, 0, 50, 66, 9, trousers);
     shin.box(20, 56, 52, 92, 6, kBoot);
     shin.box(4, 80, 40, 100, 8, kBoot);  // the toe points the way he faces
     shin.bar(20, 62, 52, 62, 3, rgb(look.trim));
 }
 
-void paintSword(const Part& f, bool broad) {
+void paintSword(const RegionBrush& f, bool broad) {
     f.bar(30, 30, 30, 70, 7, pal::darkWood);
     f.ellipse(30, 28, 5, 5, pal::gold);
     f.box(16, 68, 44, 76, 3, pal::gold);
@@ -184,7 +184,7 @@ void paintSword(const Part& f, bool broad) {
 }
 
 void paintWeapon(Canvas& c, const FigureLook& look) {
-    const Part f = partAt(c, 7);
+    const RegionBrush f = brushAt(c, 7);
     switch (look.weapon) {
         case FigureWeapon::sword:
             paintSword(f, false);
