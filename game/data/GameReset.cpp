@@ -7,6 +7,7 @@
 #include "data/VLevel.h"
 #include "data/VNPCData.h"
 #include "data/VPlayer.h"
+#include "story/Dancing.h"
 #include "ui/VUI.h"
 #include "world/MapFactory.h"
 #include "world/MapScene.h"
@@ -24,4 +25,5 @@ void ResetGameState() {
     MapScene::Reset();
     VUI::ResetNPCMenu();
     VUI::Reset();
+    Dancing::Reset();
 }
