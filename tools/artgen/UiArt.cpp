@@ -148,6 +148,41 @@ void listPanel(Canvas& c) {
     outline(c, {{14, 14}, {w - 14, 14}, {w - 14, h - 14}, {14, h - 14}, {14, 14}}, 2, rgb(0xD9A93E, 0.5f));
 }
 
+// The loading spinner: a ring of beads fading around, so that its turn shows.
+void spinner(Canvas& c) {
+    float w = c.width(), h = c.height(), r = w * 0.38f;
+    for (int i = 0; i < 12; ++i) {
+        float a = i * kPi / 6;
+        float fade = 0.25f + 0.75f * i / 11.0f;
+        c.fillCircle(w / 2 + std::cos(a) * r, h / 2 + std::sin(a) * r, w * (0.05f + 0.04f * fade),
+                     rgb(0xD9A93E, fade));
+    }
+    c.fillCircle(w / 2, h / 2, w * 0.12f, rgb(0xA4322A, 0.9f));
+}
+
+// The victory panel's seal: a red square stamp in a gold ring.
+void victorySeal(Canvas& c) {
+    float w = c.width(), h = c.height();
+    c.fillCircle(w / 2, h / 2 + 2, w / 2 - 2, rgb(0x000000, 0.3f));
+    c.fillCircle(w / 2, h / 2, w / 2 - 3, pal::gold);
+    c.fillCircle(w / 2, h / 2, w / 2 - 9, rgb(0xF2D48A));
+    roundedRect(c, w * 0.26f, h * 0.26f, w * 0.74f, h * 0.74f, 6, pal::lacquer);
+    star(c, w / 2, h / 2, w * 0.2f, w * 0.08f, 5, -kPi / 2, pal::paper);
+}
+
+// The progress box's bar: a sunken groove and its gold fill.
+void barTrack(Canvas& c) {
+    float w = c.width(), h = c.height();
+    roundedRect(c, 0, 0, w, h, h / 2, rgb(0x1A1210));
+    roundedRect(c, 2, 2, w - 2, h - 2, h / 2 - 2, rgb(0x3A2A20));
+}
+
+void barFill(Canvas& c) {
+    float w = c.width(), h = c.height();
+    roundedRect(c, 2, 2, w - 2, h - 2, h / 2 - 2, rgb(0xC89A3E));
+    roundedRect(c, 6, 4, w - 6, h * 0.45f, h / 4, rgb(0xF2D48A, 0.7f));
+}
+
 // Particle textures: a soft round spot whose alpha falls off from the centre.
 void softSpot(Canvas& c, Rgba inner, Rgba outer) {
     float w = c.width(), h = c.height();
@@ -191,6 +226,10 @@ const std::vector<Picture>& pictures() {
         {"NPCMenu/btn_npcmenu_pressed.png", 60, 50, rowHighlight},
         {"SliderOption/sliderTrack2.png", 360, 19, sliderTrack},
         {"SliderOption/sliderThumb.png", 40, 40, sliderThumb},
+        {"Loading/spinner.png", 120, 120, spinner},
+        {"TextPanel/win_seal.png", 110, 110, victorySeal},
+        {"ProgressBar/bar_track.png", 560, 36, barTrack},
+        {"ProgressBar/bar_fill.png", 560, 36, barFill},
         {"Dialog/dialog_bg.png", 96, 96, dialogPanel},
         {"InverseDialog/page_bg.png", 120, 120, pagePanel},
         {"InfoBox/infobox_bg.png", 120, 120, noticePanel},
