@@ -36,6 +36,13 @@ const std::vector<eng::ui::LayoutNodeRef>& LayoutNodes::Table() {
         {"ItemList/ItemListLayer.csb", "Panel_container/Panel_itemlist", WidgetType::Panel},
         {"ItemList/ItemListLayer.csb", "Panel_container/Panel_itemlist/Text_title", WidgetType::Text},
         {"ItemList/ItemListLayer.csb", "Panel_container/Panel_itemlist/ListView_item", WidgetType::ListView},
+        {"BottomDialog/BottomDialogLayer.csb", "Panel_container", WidgetType::Panel},
+        {"BottomDialog/BottomDialogLayer.csb", "Panel_container/Panel_bottomdialog", WidgetType::Panel},
+        {"BottomDialog/BottomDialogLayer.csb", "Panel_container/Panel_bottomdialog/Text_dialog",
+         WidgetType::Text},
+        {"Loading/LoadingLayer.csb", "Panel_container", WidgetType::Panel},
+        {"Loading/LoadingLayer.csb", "Panel_container/Text_title", WidgetType::Text},
+        {"Loading/LoadingLayer.csb", "Panel_container/Image_1", WidgetType::ImageView},
     };
     return table;
 }

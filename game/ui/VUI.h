@@ -32,7 +32,7 @@ class VUI {
     static ResultCallback designPointCallback;
     static ResultCallback loginCallback;
 
-    // Empties every slot (program start).
+    // Empties every slot and restarts the strip counter (program start).
     static void Reset();
 
     // --- text dialogs and choice pages ---
@@ -65,8 +65,17 @@ class VUI {
     // The list's selection handler.
     static void onItemListSelected(eng::ui::ListView* list, eng::ui::ListViewEventType type);
 
-    // A message strip shown until tapped.
+    // --- bottom strips and victory panel ---
+    // Numbers the timers of the timed strips ("bottomdialog%d").
+    static int bottomDialogCounter;
+    // A message strip risen from the bottom edge until tapped; no report.
     static void ShowBottomInfo(const std::string& text);
+    // The same strip, removed after ms milliseconds unless tapped away first.
+    static void ShowBottomDialog(const std::string& text, int ms);
+    // A timed strip's timer: removes the oldest strip, if any.
+    static void onBottomDialogTimeout(float seconds);
+
+    // --- slider, progress box and loading overlay ---
     // The overlay that blocks the screen while the server is asked.
     static void ShowLoading(const std::string& title);
     static void HideLoading();

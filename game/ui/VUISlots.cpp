@@ -19,4 +19,5 @@ void VUI::Reset() {
           &progressCallback, &objectOptionCallBack, &objectOptionDropConfirmCallBack, &skillOptionCallBack,
           &selectRoleCallback, &designPointCallback, &loginCallback})
         *slot = nullptr;
+    bottomDialogCounter = 0;
 }

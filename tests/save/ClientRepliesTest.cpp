@@ -51,6 +51,23 @@ class ClientTest : public SaveTest {
 
     std::string storedId() { return DeviceStorage::secrets().get("id"); }
 
+    bool overlayShown() const { return MapScene::Instance->getChildByName("layer_loading") != nullptr; }
+    // The texts of the bottom strips shown, oldest first; they are taken
+    // away, as taps would, so the next case starts clear.
+    std::vector<std::string> takeStrips() {
+        std::vector<std::string> texts;
+        while (eng::Node* strip = MapScene::Instance->getChildByName("layer_bottomdialog")) {
+            texts.push_back(
+                tk::textOf(tk::find(strip, "Panel_container/Panel_bottomdialog/Text_dialog")).value_or("?"));
+            strip->removeFromParent();
+        }
+        return texts;
+    }
+    // What a case shows in the bottom strip: nothing, or its one message.
+    static std::vector<std::string> strips(const char* message) {
+        return message ? std::vector<std::string>{message} : std::vector<std::string>{};
+    }
+
     std::shared_ptr<eng::net::ScriptedHttpTransport> server =
         std::make_shared<eng::net::ScriptedHttpTransport>();
 };
@@ -71,16 +88,20 @@ std::string readReply(int state, const std::string& record, int version = 7) {
 struct ReplyCase {
     const char* what;
     ScriptedReply reply;
+    const char* message;  // shown in the bottom strip; null for none
 };
+
+constexpr const char* kNetworkFailed = "网络连接失败";
+constexpr const char* kRecordBroken = "存档异常,请联系管理员";
 
 // Replies that are no proper answer, the same for both requests.
 const ReplyCase kImproperReplies[] = {
-    {"no response", ScriptedReply::noResponse()},
-    {"status 500", ScriptedReply::withStatus(500, "{\"state\":0,\"message\":\"m\"}")},
-    {"not JSON", ScriptedReply::ok("<html>")},
-    {"array", ScriptedReply::ok("[0,\"m\"]")},
-    {"no message", ScriptedReply::ok("{\"state\":0}")},
-    {"state as text", ScriptedReply::ok("{\"state\":\"0\",\"message\":\"m\"}")},
+    {"no response", ScriptedReply::noResponse(), kNetworkFailed},
+    {"status 500", ScriptedReply::withStatus(500, "{\"state\":0,\"message\":\"m\"}"), kNetworkFailed},
+    {"not JSON", ScriptedReply::ok("<html>"), nullptr},
+    {"array", ScriptedReply::ok("[0,\"m\"]"), nullptr},
+    {"no message", ScriptedReply::ok("{\"state\":0}"), nullptr},
+    {"state as text", ScriptedReply::ok("{\"state\":\"0\",\"message\":\"m\"}"), nullptr},
 };
 
 TEST_F(ClientTest, SaveSendsThePrefixVersionAndRecord) {
@@ -116,11 +137,14 @@ TEST_F(ClientTest, TheLoginPrefixEncodesAccountAndPassword) {
 
 TEST_F(ClientTest, SaveRepliesThatAreNoSuccessReportNothing) {
     std::vector<ReplyCase> cases(std::begin(kImproperReplies), std::end(kImproperReplies));
-    cases.push_back({"state 1", ScriptedReply::ok("{\"state\":1,\"message\":\"no\"}")});
+    cases.push_back({"state 1", ScriptedReply::ok("{\"state\":1,\"message\":\"no\"}"), "no"});
     for (const ReplyCase& c : cases) {
         std::vector<int> reports;
         V::SetSaves(recordInto(reports));
+        EXPECT_TRUE(overlayShown()) << c.what;
         answer(c.reply);
+        EXPECT_FALSE(overlayShown()) << c.what;
+        EXPECT_EQ(takeStrips(), strips(c.message)) << c.what;
         EXPECT_TRUE(reports.empty()) << c.what;
         EXPECT_EQ(V::Version, 0) << c.what;
         EXPECT_EQ(storedId(), kPrefix) << c.what;
@@ -131,8 +155,12 @@ TEST_F(ClientTest, SavedReplyRaisesTheVersionAndReports0) {
     std::vector<int> reports;
     V::Version = 4;
     V::SetSaves(recordInto(reports));
+    EXPECT_EQ(tk::textOf(tk::find(MapScene::Instance, "layer_loading/Panel_container/Text_title")),
+              "正在保存...");
     answer(ScriptedReply::ok("{\"state\":0,\"message\":[]}"));
     EXPECT_EQ(reports, (std::vector<int>{0}));
+    EXPECT_FALSE(overlayShown());
+    EXPECT_TRUE(takeStrips().empty());
     EXPECT_EQ(V::Version, 5);
     // The callback stays for a later save that brings none.
     V::SetSaves({});
@@ -142,12 +170,16 @@ TEST_F(ClientTest, SavedReplyRaisesTheVersionAndReports0) {
 
 TEST_F(ClientTest, ReadRepliesThatAreNoSuccessReportNothingAndKeepTheLogin) {
     std::vector<ReplyCase> cases(std::begin(kImproperReplies), std::end(kImproperReplies));
-    cases.push_back({"state 1", ScriptedReply::ok("{\"state\":1,\"message\":\"busy\"}")});
-    cases.push_back({"state 1, message not a text", ScriptedReply::ok("{\"state\":1,\"message\":5}")});
+    cases.push_back({"state 1", ScriptedReply::ok("{\"state\":1,\"message\":\"busy\"}"), "busy"});
+    cases.push_back(
+        {"state 1, message not a text", ScriptedReply::ok("{\"state\":1,\"message\":5}"), nullptr});
     for (const ReplyCase& c : cases) {
         std::vector<int> reports;
         V::LoadAllDatas(recordInto(reports));
+        EXPECT_TRUE(overlayShown()) << c.what;
         answer(c.reply);
+        EXPECT_FALSE(overlayShown()) << c.what;
+        EXPECT_EQ(takeStrips(), strips(c.message)) << c.what;
         EXPECT_TRUE(reports.empty()) << c.what;
         EXPECT_EQ(storedId(), kPrefix) << c.what;
         EXPECT_EQ(VPlayer::Name, "风骚员外") << c.what;
@@ -158,16 +190,18 @@ TEST_F(ClientTest, ReadRepliesThatForgetTheLogin) {
     std::string shortRecord = goodRecord();
     shortRecord.resize(shortRecord.rfind(',', shortRecord.size() - 2) + 1);  // 349 values
     const ReplyCase cases[] = {
-        {"state 2", ScriptedReply::ok("{\"state\":2,\"message\":\"who?\"}")},
-        {"empty record", ScriptedReply::ok(readReply(0, ""))},
-        {"no record", ScriptedReply::ok("{\"state\":0,\"message\":\"m\"}")},
-        {"short record", ScriptedReply::ok(readReply(0, shortRecord))},
+        {"state 2", ScriptedReply::ok("{\"state\":2,\"message\":\"who?\"}"), "who?"},
+        {"empty record", ScriptedReply::ok(readReply(0, "")), kRecordBroken},
+        {"no record", ScriptedReply::ok("{\"state\":0,\"message\":\"m\"}"), kRecordBroken},
+        {"short record", ScriptedReply::ok(readReply(0, shortRecord)), kRecordBroken},
     };
     for (const ReplyCase& c : cases) {
         restart();
         std::vector<int> reports;
         V::LoadAllDatas(recordInto(reports));
         answer(c.reply);
+        EXPECT_FALSE(overlayShown()) << c.what;
+        EXPECT_EQ(takeStrips(), strips(c.message)) << c.what;
         EXPECT_TRUE(reports.empty()) << c.what;
         EXPECT_EQ(storedId(), "") << c.what;
         EXPECT_EQ(VPlayer::Name, "风骚员外") << c.what;
@@ -178,8 +212,13 @@ TEST_F(ClientTest, ReadOfAGoodRecordAppliesItAndReports0) {
     const std::string record = goodRecord();
     std::vector<int> reports;
     V::LoadAllDatas(recordInto(reports));
+    EXPECT_EQ(tk::textOf(tk::find(MapScene::Instance, "layer_loading/Panel_container/Text_title")),
+              "正在登录...");
     answer(ScriptedReply::ok(readReply(0, record, 7)));
     EXPECT_EQ(reports, (std::vector<int>{0}));
+    // The map scene the load callback opens replaces the host and the overlay with it.
+    EXPECT_TRUE(overlayShown());
+    EXPECT_TRUE(takeStrips().empty());
     EXPECT_EQ(V::Version, 7);
     EXPECT_EQ(VPlayer::Name, "霜");
     EXPECT_EQ(VPlayer::UsedGoods[15], 17);

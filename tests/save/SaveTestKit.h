@@ -8,6 +8,7 @@
 #include "data/GameReset.h"
 #include "data/VCore.h"
 #include "data/VPlayer.h"
+#include "eng/Assets.h"
 #include "world/MapScene.h"
 
 // A fresh engine and the game's program-start state for every test; the
@@ -17,6 +18,8 @@ class SaveTest : public tk::EngineTest {
     void SetUp() override {
         tk::EngineTest::SetUp();
         ResetGameState();
+        // The client's overlay and messages are the toolkit's pop-ups.
+        eng::Assets::setRoot(VORNA_ASSET_DIR);
         auto scene = eng::Scene::create();
         auto host = eng::Layer::create();
         scene->addChild(host);

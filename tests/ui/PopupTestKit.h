@@ -10,6 +10,7 @@
 #include "eng/Assets.h"
 #include "eng/Scene.h"
 #include "eng/audio/RecordingAudio.h"
+#include "eng/ui/Button.h"
 #include "world/MapScene.h"
 
 // A running scene whose plain layer is the pop-up host, the game's assets,
@@ -59,6 +60,20 @@ class PopupTest : public GameTest {
         tk::advance(kFrame);
     }
     static void Frames(int n) { tk::advance(n * kFrame); }
+
+    // A button on the host under the pop-ups opened after it; pressedBelow
+    // counts the releases that reach it.
+    void ButtonBelow(const eng::Vec2& centre) {
+        auto button = eng::ui::Button::create();
+        button->setContentSize({200, 100});
+        button->setAnchorPoint({0.5f, 0.5f});
+        button->setPosition(centre);
+        button->addTouchEventListener([this](eng::ui::Widget*, eng::ui::TouchEventType type) {
+            pressedBelow += type == eng::ui::TouchEventType::Ended;
+        });
+        host->addChild(button);
+    }
+    int pressedBelow = 0;
 
     eng::Ptr<eng::Layer> host;
 };
