@@ -15,6 +15,7 @@ int VBattle::BattleNet = 0;
 int VBattle::IsBattleNow = 0;
 int VBattle::ForceEnd = 0;
 int VBattle::BreakReason = 0;
+int VBattle::WinGetGoods[5] = {};
 ResultCallback VBattle::battleCallback;
 std::string VBattle::RivalName;
 std::string VBattle::MyName;
@@ -26,6 +27,7 @@ void VBattle::Reset() {
     std::fill(std::begin(Players), std::end(Players), BattlePlayer{});
     Direction = CurrentPlayer = RivalNPC = RivalPic = IsChal = BattleNet = 0;
     IsBattleNow = ForceEnd = BreakReason = 0;
+    std::fill(std::begin(WinGetGoods), std::end(WinGetGoods), 0);
     battleCallback = nullptr;
     RivalName.clear();
     MyName.clear();

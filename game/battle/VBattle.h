@@ -50,6 +50,8 @@ class VBattle {
     static int IsBattleNow;
     static int ForceEnd;     // 1 after a successful escape
     static int BreakReason;  // -1 after a successful escape
+    // The goods the winner takes (0 = none), filled at every end of battle.
+    static int WinGetGoods[5];
     static ResultCallback battleCallback;
     static std::string RivalName;
     static std::string MyName;

@@ -43,6 +43,10 @@ const std::vector<eng::ui::LayoutNodeRef>& LayoutNodes::Table() {
         {"Loading/LoadingLayer.csb", "Panel_container", WidgetType::Panel},
         {"Loading/LoadingLayer.csb", "Panel_container/Text_title", WidgetType::Text},
         {"Loading/LoadingLayer.csb", "Panel_container/Image_1", WidgetType::ImageView},
+        {"TextPanel/TextPanelLayer.csb", "Panel_container", WidgetType::Panel},
+        {"TextPanel/TextPanelLayer.csb", "Panel_container/Panel_text", WidgetType::Panel},
+        {"TextPanel/TextPanelLayer.csb", "Panel_container/Panel_text/Text_info", WidgetType::Text},
+        {"TextPanel/TextPanelLayer.csb", "Panel_container/Panel_text/Image_1", WidgetType::ImageView},
     };
     return table;
 }

@@ -74,6 +74,8 @@ class VUI {
     static void ShowBottomDialog(const std::string& text, int ms);
     // A timed strip's timer: removes the oldest strip, if any.
     static void onBottomDialogTimeout(float seconds);
+    // The money and VBattle::WinGetGoods after a won fight; -1 when tapped.
+    static void ShowBattleWin(int money, const ResultCallback& callback);
 
     // --- slider, progress box and loading overlay ---
     // The overlay that blocks the screen while the server is asked.
