@@ -47,6 +47,11 @@ const std::vector<eng::ui::LayoutNodeRef>& LayoutNodes::Table() {
         {"TextPanel/TextPanelLayer.csb", "Panel_container/Panel_text", WidgetType::Panel},
         {"TextPanel/TextPanelLayer.csb", "Panel_container/Panel_text/Text_info", WidgetType::Text},
         {"TextPanel/TextPanelLayer.csb", "Panel_container/Panel_text/Image_1", WidgetType::ImageView},
+        {"SliderOption/SliderLayer.csb", "Panel_container", WidgetType::Panel},
+        {"SliderOption/SliderLayer.csb", "Panel_container/Panel_spine", WidgetType::Panel},
+        {"SliderOption/SliderLayer.csb", "Panel_container/Panel_spine/Text_title", WidgetType::Text},
+        {"SliderOption/SliderLayer.csb", "Panel_container/Panel_spine/Text_value", WidgetType::Text},
+        {"SliderOption/SliderLayer.csb", "Panel_container/Panel_spine/Button_confirm", WidgetType::Button},
     };
     return table;
 }

@@ -78,12 +78,15 @@ class VUI {
     static void ShowBattleWin(int money, const ResultCallback& callback);
 
     // --- slider, progress box and loading overlay ---
+    // An integer chosen in [minimum, maximum], reported on confirm.
+    static void ShowSlider(const std::string& title, int value, int max, int min,
+                           const ResultCallback& callback);
+    // The slider's value-changed events, passed on by the host: shows the
+    // whole value.
+    static void slideCallback(eng::ui::Slider* sender, eng::ui::SliderEventType type);
     // The overlay that blocks the screen while the server is asked.
     static void ShowLoading(const std::string& title);
     static void HideLoading();
-
-    // The slider's value-changed events, passed on by the host.
-    static void slideCallback(eng::ui::Slider* sender, eng::ui::SliderEventType type);
 
     // --- person menu: who was tapped last on the map ---
     static int NPCID;
