@@ -52,6 +52,14 @@ const std::vector<eng::ui::LayoutNodeRef>& LayoutNodes::Table() {
         {"SliderOption/SliderLayer.csb", "Panel_container/Panel_spine/Text_title", WidgetType::Text},
         {"SliderOption/SliderLayer.csb", "Panel_container/Panel_spine/Text_value", WidgetType::Text},
         {"SliderOption/SliderLayer.csb", "Panel_container/Panel_spine/Button_confirm", WidgetType::Button},
+        {"ProgressBar/ProgressBarLayer.csb", "Panel_container", WidgetType::Panel},
+        {"ProgressBar/ProgressBarLayer.csb", "Panel_container/Panel_progressbar", WidgetType::Panel},
+        {"ProgressBar/ProgressBarLayer.csb", "Panel_container/Panel_progressbar/LoadingBar_progress",
+         WidgetType::LoadingBar},
+        {"ProgressBar/ProgressBarLayer.csb", "Panel_container/Panel_progressbar/Text_title",
+         WidgetType::Text},
+        {"ProgressBar/ProgressBarLayer.csb", "Panel_container/Panel_progressbar/Button_cancel",
+         WidgetType::Button},
     };
     return table;
 }

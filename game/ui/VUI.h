@@ -84,6 +84,9 @@ class VUI {
     // The slider's value-changed events, passed on by the host: shows the
     // whole value.
     static void slideCallback(eng::ui::Slider* sender, eng::ui::SliderEventType type);
+    // Opens the progress box if none is open, then shows value of max;
+    // reports -1 on cancel.
+    static void ShowProgress(const std::string& title, int value, int max, const ResultCallback& callback);
     // The overlay that blocks the screen while the server is asked.
     static void ShowLoading(const std::string& title);
     static void HideLoading();
