@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "GameAssets.h"
 #include "TestKit.h"
 #include "data/GameReset.h"
 #include "data/VCore.h"
@@ -19,7 +20,7 @@ class SaveTest : public tk::EngineTest {
         tk::EngineTest::SetUp();
         ResetGameState();
         // The client's overlay and messages are the toolkit's pop-ups.
-        eng::Assets::setRoot(VORNA_ASSET_DIR);
+        eng::Assets::setRoots(gameAssetFolders());
         auto scene = eng::Scene::create();
         auto host = eng::Layer::create();
         scene->addChild(host);
