@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "MapScriptKit.h"
+#include "battle/VBattle.h"
 #include "data/VLevel.h"
 #include "ui/VUI.h"
 
@@ -17,6 +18,10 @@ class PopupScript : public MapScriptTest {
   protected:
     bool PlayOnMapZero(const std::function<void()>& open) {
         return MapScriptTest::PlayOnMapZero("VORNA_POPUP_SCRIPT", open);
+    }
+    // What the game would do later, at a time of the script.
+    static void After(float seconds, const std::string& key, std::function<void()> act) {
+        MapScene::Instance->scheduleOnce([act = std::move(act)](float) { act(); }, seconds, key);
     }
 };
 
@@ -44,6 +49,35 @@ TEST_F(PopupScript, InfoBoxThenItemListOnMapZero) {
         }))
         GTEST_SKIP() << "only as the scripted run";
     EXPECT_EQ(reports, (std::vector<int>{5, 8})) << "confirmed, then the last town picked";
+}
+
+// A timed strip, then a won fight's panel whose report opens the force
+// slider; the chosen force fills a progress box, and its cancel is followed
+// by a server request that fails.
+TEST_F(PopupScript, StripsVictorySliderProgressAndOverlayOnMapZero) {
+    int chosen = -1;
+    if (!PlayOnMapZero([&chosen] {
+            VUI::ShowBottomDialog("你必须选择你要用的内功心法", 1500);
+            After(1.8f, "victory", [&chosen] {
+                VBattle::WinGetGoods[0] = 5;
+                VBattle::WinGetGoods[1] = 9;
+                VUI::ShowBattleWin(120, [&chosen](int) {
+                    VUI::ShowSlider("加力", 12, 30, 10, [&chosen](int force) {
+                        chosen = force;
+                        VUI::ShowProgress("打坐", force, 60, [](int) {
+                            VUI::ShowLoading("正在登录...");
+                            After(1, "reply", [] {
+                                VUI::HideLoading();
+                                VUI::ShowBottomInfo("网络连接失败");
+                            });
+                        });
+                        After(0.5f, "sitting", [] { VUI::ShowProgress("打坐", 45, 60, ResultCallback()); });
+                    });
+                });
+            });
+        }))
+        GTEST_SKIP() << "only as the scripted run";
+    EXPECT_EQ(chosen, 20) << "the thumb was dragged to 20";
 }
 
 }  // namespace

@@ -27,6 +27,11 @@ add_test(NAME desktop_script_infobox_itemlist
   WORKING_DIRECTORY ${desktop_shots})
 set_tests_properties(desktop_script_infobox_itemlist PROPERTIES
   ENVIRONMENT "${desktop_env};VORNA_POPUP_SCRIPT=${dir}/data/infobox_itemlist.vs" FIXTURES_SETUP desktop_shots LABELS desktop)
+add_test(NAME desktop_script_strips_panels
+  COMMAND ${target} --gtest_filter=PopupScript.StripsVictorySliderProgressAndOverlayOnMapZero
+  WORKING_DIRECTORY ${desktop_shots})
+set_tests_properties(desktop_script_strips_panels PROPERTIES
+  ENVIRONMENT "${desktop_env};VORNA_POPUP_SCRIPT=${dir}/data/strips_panels.vs" FIXTURES_SETUP desktop_shots LABELS desktop)
 # Walking and scrolling on map 0 of a new game, opened by the start option.
 add_test(NAME desktop_script_map_walk
   COMMAND vorna --assets ${VORNA_ASSET_DIR} --start-map 0 --script ${dir}/data/map_walk.vs
@@ -48,7 +53,7 @@ set(area_test_filter "-ScriptedShot.*:PopupScript.*:TrainingGameScript.*")
 add_test(NAME desktop_script_screenshots
   COMMAND ${target} --gtest_filter=ScriptedShot.*)
 set_tests_properties(desktop_script_screenshots PROPERTIES
-  ENVIRONMENT "VORNA_SHOTS=${desktop_shots}/desktop-logo.png\\;${desktop_shots}/desktop-dialog.png\\;${desktop_shots}/desktop-choice.png\\;${desktop_shots}/desktop-infobox.png\\;${desktop_shots}/desktop-itemlist.png\\;${desktop_shots}/desktop-map-start.png\\;${desktop_shots}/desktop-map-scrolled.png\\;${desktop_shots}/desktop-dance.png"
+  ENVIRONMENT "VORNA_SHOTS=${desktop_shots}/desktop-logo.png\\;${desktop_shots}/desktop-dialog.png\\;${desktop_shots}/desktop-choice.png\\;${desktop_shots}/desktop-infobox.png\\;${desktop_shots}/desktop-itemlist.png\\;${desktop_shots}/desktop-map-start.png\\;${desktop_shots}/desktop-map-scrolled.png\\;${desktop_shots}/desktop-dance.png\\;${desktop_shots}/desktop-strip.png\\;${desktop_shots}/desktop-victory.png\\;${desktop_shots}/desktop-slider.png\\;${desktop_shots}/desktop-progress.png\\;${desktop_shots}/desktop-loading.png\\;${desktop_shots}/desktop-network.png"
   FIXTURES_REQUIRED desktop_shots LABELS desktop)
 # A failed expectation ends the run with 1 and names the line, the node and
 # what was found.
