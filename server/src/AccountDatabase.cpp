@@ -92,7 +92,7 @@ std::optional<StoredAccount> AccountDatabase::find(const std::string& account) {
 
 bool AccountDatabase::insert(const std::string& account, const std::string& passwordHash,
                              const std::string& client, const std::string& type) {
-    std::lock_guard<std::mutex> lock(writeMutex_);
+    std::lock_guard<std::mutex> lock(writerMutex_);
     SqliteStatement statement(writer_->handle(),
                               "INSERT INTO accounts (name, password_hash, client, type, created_at)"
                               " VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT(name) DO NOTHING");
@@ -103,17 +103,57 @@ bool AccountDatabase::insert(const std::string& account, const std::string& pass
 
 std::optional<std::int64_t> AccountDatabase::saveRecord(const std::string& account,
                                                         const std::string& record) {
-    std::lock_guard<std::mutex> lock(writeMutex_);
-    SqliteStatement statement(writer_->handle(),
-                              "UPDATE accounts SET record = ?1, version = version + 1, updated_at = ?2"
-                              " WHERE name = ?3 RETURNING version");
-    statement.bind(1, record).bind(2, nowSeconds()).bind(3, account);
-    if (!statement.step()) return std::nullopt;
-    const std::int64_t version = statement.integer(0);
-    // Run the statement to its end so that the change is committed now.
-    while (statement.step()) {
+    PendingSave mine{account, record, std::nullopt, nullptr};
+    std::unique_lock<std::mutex> lock(savesMutex_);
+    pendingSaves_.push_back(&mine);
+    // The first to find no commit running commits everything waiting; the
+    // others wait for the commit that holds theirs.
+    while (!mine.done) {
+        if (committing_) {
+            committed_.wait(lock);
+            continue;
+        }
+        committing_ = true;
+        std::vector<PendingSave*> batch;
+        batch.swap(pendingSaves_);
+        lock.unlock();
+        commit(batch);
+        lock.lock();
+        for (PendingSave* save : batch) save->done = true;
+        committing_ = false;
+        committed_.notify_all();
     }
-    return version;
+    if (mine.error) std::rethrow_exception(mine.error);
+    return mine.version;
+}
+
+void AccountDatabase::commit(const std::vector<PendingSave*>& saves) {
+    std::lock_guard<std::mutex> lock(writerMutex_);
+    try {
+        writer_->execute("BEGIN IMMEDIATE");
+        SqliteStatement statement(writer_->handle(),
+                                  "UPDATE accounts SET record = ?1, version = version + 1, updated_at = ?2"
+                                  " WHERE name = ?3 RETURNING version");
+        for (PendingSave* save : saves) {
+            statement.bind(1, save->record).bind(2, nowSeconds()).bind(3, save->account);
+            if (statement.step()) save->version = statement.integer(0);
+            while (statement.step()) {
+            }
+            statement.reset();
+        }
+        writer_->execute("COMMIT");
+    } catch (...) {
+        const std::exception_ptr error = std::current_exception();
+        try {
+            writer_->execute("ROLLBACK");
+        } catch (...) {
+            // Nothing was begun.
+        }
+        for (PendingSave* save : saves) {
+            save->version.reset();
+            save->error = error;
+        }
+    }
 }
 
 }  // namespace vorna::server

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -21,7 +23,9 @@ struct StoredAccount {
 // Accounts and their one save record, in a single SQLite file in WAL mode
 // with full syncs: a save that was acknowledged survives a crash. Safe to
 // use from many threads: reads share a pool of connections, writes go one at
-// a time through their own connection. Throws DatabaseError on failures.
+// a time through their own connection, and saves that arrive while one is
+// being committed share the next commit (one sync for them all, each
+// acknowledged only once it is on disk). Throws DatabaseError on failures.
 class AccountDatabase {
   public:
     explicit AccountDatabase(const std::string& path);
@@ -35,13 +39,26 @@ class AccountDatabase {
     std::optional<std::int64_t> saveRecord(const std::string& account, const std::string& record);
 
   private:
+    struct PendingSave {
+        const std::string& account;
+        const std::string& record;
+        std::optional<std::int64_t> version;
+        std::exception_ptr error;
+        bool done = false;
+    };
+    // Every save in one transaction; a failure fails them all, never throws.
+    void commit(const std::vector<PendingSave*>& saves);
     std::unique_ptr<SqliteConnection> open() const;
     std::unique_ptr<SqliteConnection> takeReader();
     void giveBack(std::unique_ptr<SqliteConnection> connection);
 
     std::string path_;
-    std::mutex writeMutex_;
+    std::mutex writerMutex_;
     std::unique_ptr<SqliteConnection> writer_;
+    std::mutex savesMutex_;
+    std::condition_variable committed_;
+    std::vector<PendingSave*> pendingSaves_;
+    bool committing_ = false;
     std::mutex readersMutex_;
     std::vector<std::unique_ptr<SqliteConnection>> readers_;
 };

@@ -25,6 +25,8 @@ class SqliteStatement {
     SqliteStatement& bind(int index, std::int64_t value);
     // True while a row is there; false when done. Throws on errors.
     bool step();
+    // Ready to run again with new values.
+    void reset();
 
     std::int64_t integer(int column) const;
     std::string text(int column) const;
