@@ -1,11 +1,14 @@
 #include "story/TrainingGame.h"
 
+#include <cstdio>
+
 #include "data/VPlayer.h"
 #include "eng/IntervalActions.h"
 #include "eng/skeleton/Armature.h"
 #include "eng/skeleton/ArmatureDataManager.h"
 #include "eng/ui/Button.h"
 #include "eng/ui/Panel.h"
+#include "eng/ui/Text.h"
 #include "ui/LayoutNodes.h"
 #include "ui/Popup.h"
 
@@ -14,7 +17,12 @@ namespace training {
 namespace {
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kBelowScreenY = -720;
-constexpr float kFigureScale = 2;
+// Twice the size of the figure on the map, whose skeleton box is drawn 200
+// pixels high: a scale of plain 2 would draw our 400-unit figures taller
+// than the screen.
+constexpr float kFigureHeight = 400;
+// A figure without a box (its files missing) keeps the plain double size.
+constexpr float kBoxlessScale = 2;
 }  // namespace
 
 eng::ui::Panel* Open(const std::string& layout, const std::string& layerName) {
@@ -35,10 +43,18 @@ void AddFigure(eng::ui::Panel& panel, const eng::Vec2& at) {
     eng::Ptr<eng::Armature> armature = eng::Armature::create(figure);
     armature->setName("player");
     armature->setAnchorPoint({0.5f, 0});
-    armature->setScale(-kFigureScale, kFigureScale);
+    const float boxHeight = armature->skeletonBounds().size.height;
+    const float scale = boxHeight > 0 ? kFigureHeight / boxHeight : kBoxlessScale;
+    armature->setScale(-scale, scale);
     armature->setPosition(at);
     panel.addChild(armature);
     armature->play("rest");
+}
+
+void ShowPoints(eng::ui::Panel& panel, int points) {
+    char text[32];
+    std::snprintf(text, sizeof text, "点数:%d", points);
+    LayoutNodes::Get<eng::ui::Text>(&panel, "Text_point").setText(text);
 }
 
 void OnRelease(eng::ui::Button& button, std::function<void()> act) {

@@ -24,8 +24,11 @@ namespace training {
 eng::ui::Panel* Open(const std::string& layout, const std::string& layerName);
 
 // The player's figure, named "player", on the panel with its feet at `at`:
-// twice the size, mirrored, resting.
+// twice its size on the map, mirrored, resting.
 void AddFigure(eng::ui::Panel& panel, const eng::Vec2& at);
+
+// "Text_point" of the panel shows the points.
+void ShowPoints(eng::ui::Panel& panel, int points);
 
 // act runs when a touch is released on the button; the games' buttons play
 // no sound.

@@ -57,8 +57,9 @@ TEST_F(DanceGame, OpensOnTopWithTheFigureAtRestAndSlidesUp) {
     auto* figure = Node("player");
     ASSERT_TRUE(figure);
     EXPECT_EQ(figure->getPosition(), kRest);
-    EXPECT_FLOAT_EQ(figure->getScaleX(), -2);
-    EXPECT_FLOAT_EQ(figure->getScaleY(), 2);
+    // Twice the map's 200 pixels for a skeleton 400 units high, mirrored.
+    EXPECT_FLOAT_EQ(figure->getScaleX(), -1);
+    EXPECT_FLOAT_EQ(figure->getScaleY(), 1);
     EXPECT_EQ(figure->getAnchorPoint(), eng::Vec2(0.5f, 0));
     ToTick(4);
     EXPECT_EQ(Node("")->getPosition(), eng::Vec2(0, 0));
