@@ -1,13 +1,11 @@
 #include "story/Dancing.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "battle/VBattle.h"
 #include "eng/ui/Button.h"
 #include "eng/ui/ImageView.h"
 #include "eng/ui/Panel.h"
-#include "eng/ui/Text.h"
 #include "story/TrainingGame.h"
 #include "ui/LayoutNodes.h"
 
@@ -108,9 +106,7 @@ void Dancing::Tick(eng::ui::Panel& panel) {
     if (count > kArrowMillis) ChangeArrow();
     panel.getChildByName("player")->setPosition(PoseAt(userdirect));
     ShowArrow(panel, sysdirect);
-    char points[32];
-    std::snprintf(points, sizeof points, "点数:%d", score);
-    LayoutNodes::Get<eng::ui::Text>(&panel, "Text_point").setText(points);
+    training::ShowPoints(panel, score);
     userdirect = kRest;
     key = kNoKey;
     count += kTickMillis;
