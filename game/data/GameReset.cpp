@@ -8,6 +8,7 @@
 #include "data/VNPCData.h"
 #include "data/VPlayer.h"
 #include "story/Dancing.h"
+#include "story/Shot.h"
 #include "ui/VUI.h"
 #include "world/MapFactory.h"
 #include "world/MapScene.h"
@@ -26,4 +27,5 @@ void ResetGameState() {
     VUI::ResetNPCMenu();
     VUI::Reset();
     Dancing::Reset();
+    Shot::Reset();
 }
