@@ -3,6 +3,7 @@
 #include "MapScriptKit.h"
 #include "ScriptedDice.h"
 #include "story/Dancing.h"
+#include "story/Shot.h"
 
 namespace {
 
@@ -26,6 +27,16 @@ TEST_F(TrainingGameScript, Dance) {
         GTEST_SKIP() << "only as the scripted run";
     EXPECT_EQ(reports, std::vector<int>{-1}) << "the exit was tapped";
     EXPECT_EQ(Dancing::score, 6) << "two hits";
+}
+
+TEST_F(TrainingGameScript, Ball) {
+    if (!PlayOnMapZero([this] {
+            Shot::gameCallBack = [this](int code) { reports.push_back(code); };
+            Shot::Enter();
+        }))
+        GTEST_SKIP() << "only as the scripted run";
+    EXPECT_EQ(reports, std::vector<int>{-1}) << "the exit was tapped";
+    EXPECT_EQ(Shot::score, 15) << "one hit";
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ set_tests_properties(desktop_script_map_walk PROPERTIES
   ENVIRONMENT "${desktop_env}" FIXTURES_SETUP desktop_shots LABELS desktop)
 # The training games on map 0, each played by a script against a host that
 # opens it.
-foreach(game Dance)
+foreach(game Dance Ball)
   string(TOLOWER ${game} script)
   add_test(NAME desktop_script_${script}
     COMMAND ${target} --gtest_filter=TrainingGameScript.${game}
@@ -53,7 +53,7 @@ set(area_test_filter "-ScriptedShot.*:PopupScript.*:TrainingGameScript.*")
 add_test(NAME desktop_script_screenshots
   COMMAND ${target} --gtest_filter=ScriptedShot.*)
 set_tests_properties(desktop_script_screenshots PROPERTIES
-  ENVIRONMENT "VORNA_SHOTS=${desktop_shots}/desktop-logo.png\\;${desktop_shots}/desktop-dialog.png\\;${desktop_shots}/desktop-choice.png\\;${desktop_shots}/desktop-infobox.png\\;${desktop_shots}/desktop-itemlist.png\\;${desktop_shots}/desktop-map-start.png\\;${desktop_shots}/desktop-map-scrolled.png\\;${desktop_shots}/desktop-dance.png\\;${desktop_shots}/desktop-strip.png\\;${desktop_shots}/desktop-victory.png\\;${desktop_shots}/desktop-slider.png\\;${desktop_shots}/desktop-progress.png\\;${desktop_shots}/desktop-loading.png\\;${desktop_shots}/desktop-network.png"
+  ENVIRONMENT "VORNA_SHOTS=${desktop_shots}/desktop-logo.png\\;${desktop_shots}/desktop-dialog.png\\;${desktop_shots}/desktop-choice.png\\;${desktop_shots}/desktop-infobox.png\\;${desktop_shots}/desktop-itemlist.png\\;${desktop_shots}/desktop-map-start.png\\;${desktop_shots}/desktop-map-scrolled.png\\;${desktop_shots}/desktop-dance.png\\;${desktop_shots}/desktop-ball.png\\;${desktop_shots}/desktop-strip.png\\;${desktop_shots}/desktop-victory.png\\;${desktop_shots}/desktop-slider.png\\;${desktop_shots}/desktop-progress.png\\;${desktop_shots}/desktop-loading.png\\;${desktop_shots}/desktop-network.png"
   FIXTURES_REQUIRED desktop_shots LABELS desktop)
 # A failed expectation ends the run with 1 and names the line, the node and
 # what was found.
