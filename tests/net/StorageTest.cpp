@@ -67,28 +67,27 @@ TEST(FileKeyValueStore, MovesADamagedFileAsideInsteadOfOverwritingIt) {
     EXPECT_EQ(FileKeyValueStore(path, 0644).get("account"), "new");
 }
 
-TEST(FileKeyValueStore, SecretsFileIsOwnerOnlyEvenIfItWasNot) {
-    TempFolder folder;
-    const std::string path = folder.file("secrets.txt");
-    std::ofstream(path) << "id=account%3Da&\n";
-    ::chmod(path.c_str(), 0644);
-    FileKeyValueStore store(path, 0600);
-    EXPECT_EQ(modeOf(path), 0600u);
-    EXPECT_EQ(store.get("id"), "account=a&");
-    EXPECT_TRUE(store.set("id", "account=b&password=c&"));
-    EXPECT_EQ(modeOf(path), 0600u);
-}
-
-TEST(FileKeyValueStore, NeverWidensAFileThatIsMorePrivate) {
-    TempFolder folder;
-    const std::string path = folder.file("store.txt");
-    std::ofstream(path) << "account=a\n";
-    ::chmod(path.c_str(), 0600);
-    FileKeyValueStore store(path, 0644);
-    EXPECT_EQ(modeOf(path), 0600u);
-    EXPECT_TRUE(store.set("account", "b"));
-    EXPECT_EQ(modeOf(path), 0600u);
-    EXPECT_EQ(FileKeyValueStore(path, 0644).get("account"), "b");
+TEST(FileKeyValueStore, NarrowsAFileToItsModeButNeverWidensOne) {
+    struct Case {
+        mode_t found;   // the file as an older run or a person left it
+        mode_t asked;   // the store's own mode
+        mode_t result;  // after opening and after every rewrite
+    };
+    // A secret readable by others is narrowed; a file made more private stays so.
+    const Case cases[] = {{0644, 0600, 0600}, {0600, 0644, 0600}, {0640, 0644, 0640}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.found);
+        TempFolder folder;
+        const std::string path = folder.file("store.txt");
+        std::ofstream(path) << "id=account%3Da&\n";
+        ::chmod(path.c_str(), c.found);
+        FileKeyValueStore store(path, c.asked);
+        EXPECT_EQ(modeOf(path), c.result);
+        EXPECT_EQ(store.get("id"), "account=a&");
+        EXPECT_TRUE(store.set("id", "account=b&password=c&"));
+        EXPECT_EQ(modeOf(path), c.result);
+        EXPECT_EQ(FileKeyValueStore(path, c.asked).get("id"), "account=b&password=c&");
+    }
 }
 
 TEST(StoreFileFormat, RefusesDamagedText) {
