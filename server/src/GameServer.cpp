@@ -7,11 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <thread>
 
 #include "HttpRoutes.h"
 #include "LogText.h"
 #include "RequestFraming.h"
+#include "ServerMessages.h"
 
 namespace vorna::server {
 
@@ -64,38 +66,49 @@ bool isDrainable(MHD_Connection* connection) {
 }  // namespace
 
 struct HttpCallbacks {
+    // Nothing may be thrown back into the library's C code: a failure, out
+    // of memory say, drops that one connection.
     static MHD_Result request(void* self, MHD_Connection* connection, const char* url, const char* method,
                               const char*, const char* upload, size_t* uploadSize, void** context) {
-        auto& server = *static_cast<GameServer*>(self);
-        bool ok;
-        if (*context == nullptr) {
-            ok = server.begin(connection, url, method, context);
-        } else {
-            auto& exchange = *static_cast<Exchange*>(*context);
-            if (*uploadSize > 0)
-                ok = server.take(connection, exchange, upload, uploadSize);
-            else if (exchange.reply.empty())
-                ok = server.dispatch(connection, exchange);
-            else
-                ok = server.finish(connection, exchange);
+        try {
+            return route(*static_cast<GameServer*>(self), connection, url, method, upload, uploadSize,
+                         context)
+                       ? MHD_YES
+                       : MHD_NO;
+        } catch (...) {
+            return MHD_NO;
         }
-        return ok ? MHD_YES : MHD_NO;
+    }
+
+    static bool route(GameServer& server, MHD_Connection* connection, const char* url, const char* method,
+                      const char* upload, size_t* uploadSize, void** context) {
+        if (*context == nullptr) return server.begin(connection, url, method, context);
+        auto& exchange = *static_cast<Exchange*>(*context);
+        if (*uploadSize > 0) return server.take(connection, exchange, upload, uploadSize);
+        if (exchange.reply.empty()) return server.dispatch(connection, exchange);
+        return server.finish(connection, exchange);
     }
 
     static void completed(void* self, MHD_Connection* connection, void** context,
                           MHD_RequestTerminationCode) {
         std::unique_ptr<Exchange> done(static_cast<Exchange*>(*context));
         *context = nullptr;
-        static_cast<GameServer*>(self)->deadlines_->answered(socketOf(connection));
+        try {
+            static_cast<GameServer*>(self)->deadlines_->answered(socketOf(connection));
+        } catch (...) {
+        }
     }
 
     static void connection(void* self, MHD_Connection* connection, void**,
                            MHD_ConnectionNotificationCode what) {
         RequestDeadlines& deadlines = *static_cast<GameServer*>(self)->deadlines_;
-        if (what == MHD_CONNECTION_NOTIFY_STARTED)
-            deadlines.opened(socketOf(connection));
-        else
-            deadlines.closed(socketOf(connection));
+        try {
+            if (what == MHD_CONNECTION_NOTIFY_STARTED)
+                deadlines.opened(socketOf(connection));
+            else
+                deadlines.closed(socketOf(connection));
+        } catch (...) {
+        }
     }
 };
 
@@ -107,7 +120,8 @@ GameServer::GameServer(ServerConfig config)
     : config_(std::move(config)),
       database_(config_.databasePath),
       hasher_(config_.hashCost),
-      service_(database_, hasher_) {}
+      service_(database_, hasher_),
+      busyReply_(ServiceReply{kStateRefused, messages::kServerBusy, {}, {}}.toJson()) {}
 
 GameServer::~GameServer() {
     stop();
@@ -190,12 +204,22 @@ bool GameServer::dispatch(MHD_Connection* connection, Exchange& exchange) {
     if (!lanes_) return answer(connection, exchange, 503);
     const Action action = exchange.action;
     WorkQueue& lane = service_.isQuick(action, exchange.body) ? lanes_->quick : lanes_->hashing;
+    std::function<void()> job = [this, connection, &exchange, action] {
+        try {
+            exchange.reply = service_.answer(action, exchange.body).toJson();
+        } catch (...) {
+            exchange.reply = busyReply_;
+        }
+        MHD_resume_connection(connection);
+    };
     MHD_suspend_connection(connection);
     ++suspended_;
-    lane.post([this, connection, &exchange, action] {
-        exchange.reply = service_.answer(action, exchange.body).toJson();
+    try {
+        lane.post(std::move(job));
+    } catch (...) {
+        exchange.reply = busyReply_;
         MHD_resume_connection(connection);
-    });
+    }
     return true;
 }
 

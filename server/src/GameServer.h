@@ -62,6 +62,7 @@ class GameServer {
     AccountDatabase database_;
     PasswordHasher hasher_;
     GameService service_;
+    std::string busyReply_;  // for when even a reply cannot be made
     ListenSocket listen_;
     std::unique_ptr<RequestDeadlines> deadlines_;
     std::mutex lanesMutex_;
