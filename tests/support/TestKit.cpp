@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "eng/NodePath.h"
 #include "eng/storage/DeviceStorage.h"
 
 namespace tk {
@@ -93,15 +94,7 @@ bool tap(const std::string& path) {
 }
 
 eng::Node* find(eng::Node* root, const std::string& path) {
-    eng::Node* n = root;
-    std::size_t from = 0;
-    while (n && from < path.size()) {
-        std::size_t slash = path.find('/', from);
-        if (slash == std::string::npos) slash = path.size();
-        if (slash > from) n = n->getChildByName(path.substr(from, slash - from));
-        from = slash + 1;
-    }
-    return n;
+    return eng::findByPath(root, path);
 }
 
 eng::Node* find(const std::string& path) {

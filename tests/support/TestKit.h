@@ -48,8 +48,8 @@ bool tap(eng::Node* node);
 bool tap(const std::string& path);
 
 // A node by a path of direct-child names, "layer_dialog/Panel_container/Text_1",
-// from the running scene (or from root). Empty path: the root itself.
-// Null when a step is missing.
+// from the running scene (or from root), by eng::findByPath's rule. Empty
+// path: the root itself. Null when a step is missing or empty.
 eng::Node* find(const std::string& path);
 eng::Node* find(eng::Node* root, const std::string& path);
 

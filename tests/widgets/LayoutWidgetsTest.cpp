@@ -44,7 +44,7 @@ TEST_F(LayoutWidgets, MissingOrMistypedNodesFailLoudlyWithFileAndPath) {
     } catch (const LayoutError& e) {
         EXPECT_STREQ(e.what(),
                      "Widgets/WidgetsLayer.json: node \"Panel_container/Panel_nothing/Text_info\" is missing "
-                     "(no \"Panel_nothing\" in \"Panel_container\")");
+                     "(no node \"Panel_nothing\" under \"Panel_container\")");
     }
     try {
         // Looked up from an inner node, the message still names the whole path.

@@ -1,7 +1,7 @@
 #include "eng/script/ScriptRunner.h"
 
 #include "eng/Director.h"
-#include "eng/script/NodePath.h"
+#include "eng/NodePath.h"
 #include "eng/script/PicturesShown.h"
 
 namespace eng::script {
@@ -10,7 +10,9 @@ namespace {
 
 // The node at the path; null with "COMMAND PATH: why" otherwise.
 Node* findNode(const char* command, const std::string& path, std::string& failure) {
-    Node* node = findByPath(Director::get().getRunningScene(), path, &failure);
+    Scene* scene = Director::get().getRunningScene();
+    Node* node = findByPath(scene, path, &failure);
+    if (!scene) failure = "no scene is running";
     if (!node) failure = std::string(command) + " " + path + ": " + failure;
     return node;
 }

@@ -1,5 +1,6 @@
 #include "eng/ui/LayoutLookup.h"
 
+#include "eng/NodePath.h"
 #include "eng/ui/LayoutError.h"
 
 namespace eng::ui {
@@ -25,17 +26,9 @@ Widget& findWidget(Node* from, const std::string& path, WidgetType type) {
                           place.path + "\" " + what);
     };
     if (!from) return fail("looked up from no node");
-    Node* node = from;
-    std::string::size_type start = 0;
-    while (start <= path.size()) {
-        auto slash = path.find('/', start);
-        std::string step = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        Node* next = node->getChildByName(step);
-        if (!next) return fail("is missing (no \"" + step + "\" in \"" + node->getName() + "\")");
-        node = next;
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
+    std::string missing;
+    Node* node = findByPath(from, path, &missing);
+    if (!node) return fail("is missing (" + missing + ")");
     auto* widget = dynamic_cast<Widget*>(node);
     if (!widget) return fail(std::string("is not a widget (expected ") + widgetTypeName(type) + ")");
     if (widget->widgetType() != type)

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace eng {
+
+class Node;
+
+// The one node-path lookup: a path of direct-child names below root,
+// "layer_dialog/Panel_container/Text_1", each step the first child of that
+// name. The empty path is root itself. Every step must name something, so
+// "a//b", "/a" and "a/" miss rather than guess. On a miss the result is
+// null and `failure` (when given) says which step failed and where:
+// no node "Text_1" under "layer_dialog/Panel_container".
+Node* findByPath(Node* root, const std::string& path, std::string* failure = nullptr);
+
+}  // namespace eng
