@@ -214,7 +214,7 @@ bool Director::hasBackgroundPoller(PollerId id) const {
 }
 
 void Director::pollBackground() {
-    TextureCache::shared().pump();
+    TextureCache::shared().pump(now());
     // A copy: a poller may add or remove pollers while it runs.
     std::vector<Poller> now = pollers_;
     for (auto& p : now)

@@ -31,9 +31,10 @@ class LogoSceneTest : public AppTest {
         if (!scene || scene->getChildrenCount() != 1) return nullptr;
         return dynamic_cast<StartPage*>(scene->getChildren()[0].get());
     }
-    // Frames of no time until the layer has counted `loads` completions.
+    // Frames of 1/60 s until the layer has counted `loads` completions.
     static void runUntilLoads(LogoScene* logo, int loads) {
-        for (int guard = 0; logo->finishedLoads() < loads && guard < 1000; ++guard) tk::runFrame();
+        for (int guard = 0; logo->finishedLoads() < loads && guard < 1000; ++guard)
+            tk::backend().runOneFrame();
         ASSERT_EQ(logo->finishedLoads(), loads);
     }
 };
@@ -61,7 +62,7 @@ TEST_F(LogoSceneTest, LoadsTheTilePicturesInOrderIntoTheCache) {
     EXPECT_TRUE(cache.contains("tile/0.png") && cache.contains("tile/1.png") && cache.contains("tile/2.png"));
     EXPECT_FALSE(cache.contains("tile/3.png"));
     runUntilLoads(logo, LogoScene::kLoadsBeforeTitle);
-    tk::runFrame();
+    tk::backend().runOneFrame();
     EXPECT_TRUE(cache.contains("tile/228.png"));
     EXPECT_FALSE(cache.contains("tile/229.png")) << "pictures past 228 are left to the maps";
 }
@@ -104,7 +105,7 @@ TEST_P(LogoSwitchTest, TitleIsAskedForOnThe228thCompletionAndNeverAgain) {
     EXPECT_FALSE(director().isFading()) << "nothing before the 228th completion";
 
     runUntilLoads(logo, LogoScene::kLoadsBeforeTitle);
-    tk::runFrame();  // the replace starts at the next frame
+    tk::backend().runOneFrame();  // the replace starts at the next frame
     ASSERT_TRUE(director().isFading());
     eng::Scene* title = director().getRunningScene();
     ASSERT_NE(titleOf(title), nullptr);
@@ -121,6 +122,41 @@ TEST_P(LogoSwitchTest, TitleIsAskedForOnThe228thCompletionAndNeverAgain) {
 INSTANTIATE_TEST_SUITE_P(Pictures, LogoSwitchTest,
                          ::testing::Values(AssetCase{"AllPresent", LogoScene::kPreloadedTiles},
                                            AssetCase{"LaterOnesMissing", 100}, AssetCase{"NoneThere", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// One completion per 1/60 s of game time: the 228th, which asks for the
+// title, comes at 3.8 s whatever the frame rate and however the time is cut.
+struct PaceCase {
+    const char* name;
+    double frameInterval;
+    double step;  // seconds per advance call
+};
+
+class LogoPaceTest : public LogoSceneTest, public ::testing::WithParamInterface<PaceCase> {};
+
+TEST_P(LogoPaceTest, TheTitleIsAskedForAtTheSameGameTime) {
+    director().setAnimationInterval(GetParam().frameInterval);
+    LogoScene* logo = runLogo();
+    ASSERT_NE(logo, nullptr);
+    const double step = GetParam().step;
+    auto advanceTo = [&](double seconds) {
+        while (director().now() + eng::toMicros(step) <= eng::toMicros(seconds)) tk::advance(step);
+        tk::backend().advanceMicros(eng::toMicros(seconds) - director().now());
+    };
+    advanceTo(2.4);
+    EXPECT_EQ(logo->finishedLoads(), 144);
+    advanceTo(3.79);
+    EXPECT_LT(logo->finishedLoads(), LogoScene::kLoadsBeforeTitle);
+    EXPECT_FALSE(director().isFading());
+    advanceTo(3.8);
+    EXPECT_EQ(logo->finishedLoads(), LogoScene::kLoadsBeforeTitle);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, LogoPaceTest,
+                         ::testing::Values(PaceCase{"SixtyAFrameAtATime", 1.0 / 60, 1.0 / 60},
+                                           PaceCase{"ThirtyAFrameAtATime", 1.0 / 30, 1.0 / 30},
+                                           PaceCase{"SixtyInHundredths", 1.0 / 60, 0.01},
+                                           PaceCase{"SixtyInOneGo", 1.0 / 60, 10}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LogoSceneTest, CompletionsPendingWhenTheLayerGoesReachNothing) {

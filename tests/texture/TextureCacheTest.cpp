@@ -22,8 +22,17 @@ class TextureCacheTest : public ::testing::Test {
         };
     }
 
+    // Pumps once after `seconds` more game time.
+    void pumpAfter(double seconds) {
+        now += eng::toMicros(seconds);
+        cache.pump(now);
+    }
+    // Pumps once after one 1/60 s frame.
+    void pumpFrame() { pumpAfter(1.0 / 60); }
+
     eng::TextureCache cache;
     std::vector<std::string> done;
+    eng::Micros now = 0;
 };
 
 TEST_F(TextureCacheTest, SyncLoadKnowsSizesAndSharesOneTexture) {
@@ -42,11 +51,11 @@ TEST_F(TextureCacheTest, CompletionsComeInLaterFramesInRequestOrder) {
     cache.loadAsync("tile/0.png", record("0"));
     EXPECT_TRUE(done.empty()) << "never within the request";
 
-    cache.pump();
+    pumpFrame();
     EXPECT_EQ(done, (std::vector<std::string>{"1:64"}));
-    cache.pump();
+    pumpFrame();
     EXPECT_EQ(done, (std::vector<std::string>{"1:64", "missing:-"}));
-    cache.pump();
+    pumpFrame();
     EXPECT_EQ(done, (std::vector<std::string>{"1:64", "missing:-", "0:4"}));
     EXPECT_EQ(cache.pendingCount(), 0u);
     EXPECT_TRUE(cache.contains("tile/0.png"));
@@ -56,7 +65,7 @@ TEST_F(TextureCacheTest, CachedPictureStillCompletesLater) {
     cache.get("tile/0.png");
     cache.loadAsync("tile/0.png", record("0"));
     EXPECT_TRUE(done.empty());
-    cache.pump();
+    pumpFrame();
     EXPECT_EQ(done, (std::vector<std::string>{"0:4"}));
 }
 
@@ -67,7 +76,7 @@ TEST_F(TextureCacheTest, CancelledOwnerGetsNothing) {
     cache.loadAsync("tile/1.png", record("other"), &other);
     cache.loadAsync("tile/2.png", record("mine2"), &owner);
     cache.cancelFor(&owner);
-    for (int i = 0; i < 5; ++i) cache.pump();
+    for (int i = 0; i < 5; ++i) pumpFrame();
     EXPECT_EQ(done, (std::vector<std::string>{"other:64"}));
 }
 
@@ -76,31 +85,52 @@ TEST_F(TextureCacheTest, CompletionMayRequestTheNextLoad) {
         done.push_back("first");
         cache.loadAsync("tile/1.png", record("second"));
     });
-    cache.setCompletionsPerFrame(5);
-    cache.pump();
+    cache.setCompletionsPerSlot(5);
+    pumpFrame();
     EXPECT_EQ(done, (std::vector<std::string>{"first"})) << "not in the frame that asked";
-    cache.pump();
+    pumpFrame();
     EXPECT_EQ(done, (std::vector<std::string>{"first", "second:64"}));
 }
 
-TEST_F(TextureCacheTest, FrameBudgetLimitsCompletions) {
-    cache.setCompletionsPerFrame(2);
+TEST_F(TextureCacheTest, SlotBudgetLimitsCompletions) {
+    cache.setCompletionsPerSlot(2);
     for (int i = 0; i < 3; ++i)
         cache.loadAsync("tile/" + std::to_string(i) + ".png", record(std::to_string(i)));
-    cache.pump();
+    pumpFrame();
     EXPECT_EQ(done.size(), 2u);
-    cache.pump();
+    pumpFrame();
     EXPECT_EQ(done.size(), 3u);
+}
+
+TEST_F(TextureCacheTest, CompletionsFollowGameTimeNotThePumps) {
+    for (int i = 0; i < 3; ++i)
+        cache.loadAsync("tile/" + std::to_string(i) + ".png", record(std::to_string(i)));
+    pumpAfter(0);
+    EXPECT_TRUE(done.empty()) << "a frame of no time earns nothing";
+    pumpAfter(0.01);
+    EXPECT_TRUE(done.empty()) << "1/60 s has not passed yet";
+    pumpAfter(0.01);
+    EXPECT_EQ(done.size(), 1u);  // 0.02 s: one sixtieth passed
+    pumpAfter(1.0 / 30);
+    EXPECT_EQ(done.size(), 3u) << "a frame of 1/30 s earns two";
+}
+
+TEST_F(TextureCacheTest, IdleTimeSavesNothingUp) {
+    pumpAfter(1);
+    for (int i = 0; i < 3; ++i)
+        cache.loadAsync("tile/" + std::to_string(i) + ".png", record(std::to_string(i)));
+    pumpFrame();
+    EXPECT_EQ(done.size(), 1u);
 }
 
 TEST_F(TextureCacheTest, LoadsAfterTheLoaderStoppedStillComplete) {
     // At exit the loader thread is joined; anything asked for afterwards
     // completes with no texture rather than starting a new thread.
     cache.loadAsync("tile/1.png", record("before"));
-    cache.pump();
+    pumpFrame();
     cache.stopLoader();
     cache.loadAsync("tile/0.png", record("after"));
-    cache.pump();
+    pumpFrame();
     EXPECT_EQ(done, (std::vector<std::string>{"before:64", "after:-"}));
     EXPECT_EQ(cache.pendingCount(), 0u);
     EXPECT_TRUE(cache.get("tile/0.png")) << "reading on the caller's thread still works";

@@ -21,6 +21,8 @@ inline float toSeconds(Micros us) {
 // n x interval, rounded to the microsecond. Rounding each end rather than
 // each length keeps long spans exact (an hour of 1/60 s frames is 216,000).
 Micros frameGridEnd(std::int64_t n, double interval);
+// How many grid ends lie in (0, t].
+std::int64_t frameGridEndsBy(Micros t, double interval);
 // The first grid end after `t`.
 Micros nextFrameGridEnd(Micros t, double interval);
 

@@ -87,7 +87,7 @@ void TextureCache::loadAsync(const std::string& name, Completion done, const voi
     } else {
         job->done = true;  // the loader has stopped: completes with no texture
     }
-    requests_.push_back(Request{job, std::move(done), owner, frame_});
+    requests_.push_back(Request{job, std::move(done), owner, pumps_});
 }
 
 void TextureCache::cancelFor(const void* owner) {
@@ -102,7 +102,7 @@ bool TextureCache::takeHeadIfReady(Request& out) {
     Request& head = requests_.front();
     // Not in the pump that asked (from a completion): callers may rely on
     // the load finishing in a later frame.
-    if (head.frameRequested >= frame_) return false;
+    if (head.pumpRequested >= pumps_) return false;
     {
         std::unique_lock<std::mutex> lock(mutex_);
         if (waitForReads_) jobDone_.wait(lock, [&] { return head.job->done || stopping_; });
@@ -114,9 +114,20 @@ bool TextureCache::takeHeadIfReady(Request& out) {
     return true;
 }
 
-void TextureCache::pump() {
-    ++frame_;
-    for (int handed = 0; handed < completionsPerFrame_; ++handed) {
+namespace {
+// Completions are earned on a fixed grid of game time.
+constexpr double kSlotSeconds = 1.0 / 60;
+}  // namespace
+
+void TextureCache::pump(Micros now) {
+    ++pumps_;
+    // Each grid point passed since the last pump earns its completions;
+    // time with nothing to hand out saves nothing up.
+    const std::int64_t slots =
+        now > lastPump_ ? frameGridEndsBy(now, kSlotSeconds) - frameGridEndsBy(lastPump_, kSlotSeconds) : 0;
+    lastPump_ = now;
+    const std::int64_t budget = slots * completionsPerSlot_;
+    for (std::int64_t handed = 0; handed < budget; ++handed) {
         Request request;
         if (!takeHeadIfReady(request)) break;
         TexturePtr texture = keep(request.job->name, request.job->result);
@@ -126,8 +137,8 @@ void TextureCache::pump() {
     }
 }
 
-void TextureCache::setCompletionsPerFrame(int count) {
-    completionsPerFrame_ = std::max(1, count);
+void TextureCache::setCompletionsPerSlot(int count) {
+    completionsPerSlot_ = std::max(1, count);
 }
 
 void TextureCache::setDecoder(TextureDecoder decoder) {
@@ -138,6 +149,7 @@ void TextureCache::setDecoder(TextureDecoder decoder) {
 void TextureCache::clear() {
     textures_.clear();
     requests_.clear();
+    lastPump_ = 0;
     std::unique_lock<std::mutex> lock(mutex_);
     jobs_.clear();
     jobDone_.wait(lock, [this] { return !reading_; });

@@ -10,6 +10,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "eng/Clock.h"
 #include "eng/texture/Texture.h"
 
 namespace eng {
@@ -18,10 +19,13 @@ namespace eng {
 //
 // Background loads read and decode their files on a loader thread; their
 // completions are handed out on the main thread by pump(), which the director
-// calls once per frame. Completions come in request order, never in the frame
-// of their request, and at most a few per frame so that a burst of requests
-// does not stall one frame. A missing or unreadable file still completes (with
-// a null texture) so that callers counting completions reach their totals.
+// calls once per frame with the engine time. Completions come in request
+// order, never in the pump of their request, and at most one for each 1/60 s
+// of game time since the last pump: a burst of requests does not stall one
+// frame, and how long a batch takes depends on game time alone, not on the
+// frame rate or how the time is cut into frames. A missing or unreadable
+// file still completes (with a null texture) so that callers counting
+// completions reach their totals.
 class TextureCache {
   public:
     using Completion = std::function<void(const TexturePtr&)>;
@@ -47,12 +51,13 @@ class TextureCache {
     void loadAsync(const std::string& name, Completion done, const void* owner = nullptr);
     void cancelFor(const void* owner);
 
-    // One frame's share of completions; main thread only.
-    void pump();
+    // The completions earned by the game time up to `now` (engine
+    // microseconds); main thread only.
+    void pump(Micros now);
 
     std::size_t pendingCount() const { return requests_.size(); }
-    // How many completions one pump hands out at most (at least 1).
-    void setCompletionsPerFrame(int count);
+    // How many completions each 1/60 s of game time earns (at least 1).
+    void setCompletionsPerSlot(int count);
     // Headless runs wait for the file read at the head of the queue, so that a
     // frame's completions never depend on the loader thread's timing.
     void setWaitForReads(bool wait) { waitForReads_ = wait; }
@@ -73,7 +78,7 @@ class TextureCache {
         std::shared_ptr<Job> job;
         Completion done;
         const void* owner;
-        std::uint64_t frameRequested;
+        std::uint64_t pumpRequested;
     };
 
     TexturePtr readAndDecode(const std::string& name) const;
@@ -85,8 +90,9 @@ class TextureCache {
 
     std::unordered_map<std::string, TexturePtr> textures_;
     std::deque<Request> requests_;  // main thread only
-    std::uint64_t frame_ = 0;
-    int completionsPerFrame_ = 1;
+    std::uint64_t pumps_ = 0;
+    Micros lastPump_ = 0;
+    int completionsPerSlot_ = 1;
     bool waitForReads_ = false;
 
     mutable std::mutex mutex_;  // guards the job queue, job results and the decoder
