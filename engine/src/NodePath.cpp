@@ -21,20 +21,19 @@ Node* findByPath(Node* root, const std::string& path, std::string* failure) {
     Node* node = root;
     std::string walked;
     std::string::size_type start = 0;
-    while (!path.empty() && start <= path.size()) {
+    while (start < path.size()) {
         auto end = path.find('/', start);
         if (end == std::string::npos) end = path.size();
         const std::string step = path.substr(start, end - start);
-        Node* next = step.empty() ? nullptr : node->getChildByName(step);
+        start = end + 1;
+        if (step.empty()) continue;
+        Node* next = node->getChildByName(step);
         if (!next) {
-            if (failure)
-                *failure = step.empty() ? "an empty step under " + placeOf(*root, walked)
-                                        : "no node \"" + step + "\" under " + placeOf(*root, walked);
+            if (failure) *failure = "no node \"" + step + "\" under " + placeOf(*root, walked);
             return nullptr;
         }
         walked += (walked.empty() ? "" : "/") + step;
         node = next;
-        start = end + 1;
     }
     return node;
 }

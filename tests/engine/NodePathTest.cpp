@@ -19,7 +19,7 @@ class NodePath : public tk::EngineTest {
         scene->addChild(a, 0, "a");
         b = Node::create();
         a->addChild(b, 0, "b");
-        scene->addChild(Node::create());  // unnamed: an empty step must not find it
+        scene->addChild(Node::create());  // unnamed: an empty step must not land on it
         director().runWithScene(scene);
     }
     Ptr<Scene> scene;
@@ -37,9 +37,10 @@ TEST_F(NodePath, OneRuleForEveryStepAndOneReportOfAMiss) {
         {"", true, ""},  // the root itself
         {"a/x", false, "no node \"x\" under \"a\""},
         {"x/b", false, "no node \"x\" under the scene"},
-        {"a//b", false, "an empty step under \"a\""},
-        {"/a", false, "an empty step under the scene"},
-        {"a/b/", false, "an empty step under \"a/b\""},
+        {"a//b", true, ""},  // empty steps are passed over
+        {"/a/b", true, ""},
+        {"a/b/", true, ""},
+        {"a//x", false, "no node \"x\" under \"a\""},
     };
     for (const Case& c : cases) {
         std::string failure;
@@ -49,8 +50,9 @@ TEST_F(NodePath, OneRuleForEveryStepAndOneReportOfAMiss) {
         // The test kit finds by the same rule.
         EXPECT_EQ(tk::find(c.path), n) << c.path;
     }
-    EXPECT_EQ(findByPath(scene.get(), "a/b"), b.get());
+    EXPECT_EQ(findByPath(scene.get(), "a//b/"), b.get());
     EXPECT_EQ(findByPath(scene.get(), ""), scene.get());
+    EXPECT_EQ(findByPath(scene.get(), "/"), scene.get());
 }
 
 }  // namespace
