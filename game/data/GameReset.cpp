@@ -10,6 +10,7 @@
 #include "story/Dancing.h"
 #include "story/Shot.h"
 #include "ui/VUI.h"
+#include "world/BackThread.h"
 #include "world/MapFactory.h"
 #include "world/MapScene.h"
 
@@ -24,6 +25,7 @@ void ResetGameState() {
     MapFactory::resetMaps();
     V::Reset();
     MapScene::Reset();
+    BackThread::Reset();
     VUI::ResetNPCMenu();
     VUI::Reset();
     Dancing::Reset();

@@ -5,11 +5,7 @@
 
 #include "eng/Director.h"
 #include "ui/VUI.h"
-
-namespace {
-// Seconds between two world ticks.
-constexpr float kWorldTickSeconds = 5.0f;
-}  // namespace
+#include "world/BackThread.h"
 
 eng::Layer* MapScene::Instance = nullptr;
 int MapScene::CurrentMapID = 0;
@@ -38,9 +34,7 @@ eng::Ptr<eng::Scene> MapScene::createScene(int map, int x, int facing, int scrol
     layer->setName("map");
     scene->addChild(layer);
     Instance = layer.get();
-    // The world tick itself is not built yet; the timer already runs so
-    // that its rhythm is the one the tick will keep.
-    layer->schedule([](float) {}, kWorldTickSeconds, "backthread");
+    BackThread::Start(*layer);
     return scene;
 }
 
