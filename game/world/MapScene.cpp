@@ -59,7 +59,11 @@ int MapScene::playerWidth() const {
     return player_ ? static_cast<int>(player_->skeletonBounds().size.width) : 0;
 }
 
+MapScene* MapScene::Current() {
+    return dynamic_cast<MapScene*>(Instance);
+}
+
 int MapScene::CurrentPlayerWidth() {
-    const auto* scene = dynamic_cast<const MapScene*>(Instance);
+    const MapScene* scene = Current();
     return scene ? scene->playerWidth() : 0;
 }

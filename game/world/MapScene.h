@@ -63,8 +63,19 @@ class MapScene : public eng::Layer {
 
     void initMapEvents();
     void initSpritesEvents();
-    // Release on the player's figure: stops the walk (the travel list comes later).
+
+    // Every map change, also from stories and map events. Scroll 0 enters
+    // the map at its near end facing right, 1 at its far end facing left,
+    // 2 or more where x, facing and scroll say (only the history gives
+    // those); below 0 goes back along the exit history. A map without a
+    // row, or a "back" with an empty history, changes nothing.
+    void enterMap(int map, int x, int facing, int scroll);
+    void backMap();
+    // Release on the player's figure: stops the walk and, on a map travel
+    // may start from, offers the list of towns.
     void showFlyList();
+    // The travel list's report: travels to the town of that row (-1 none).
+    void flyTo(int row);
 
     // Marks a person dead (or alive) and lets its picture on the host vanish.
     static void SetNpcDead(int person, int value, int tag);
@@ -73,6 +84,8 @@ class MapScene : public eng::Layer {
     // Static, since the host may be the title layer, not a map scene.
     static void slideCallback(eng::ui::Slider* sender, eng::ui::SliderEventType type);
 
+    // The map scene that hosts the pop-ups; null while the host is another layer.
+    static MapScene* Current();
     // Width of the player figure's skeleton box (unscaled), as an integer.
     int playerWidth() const;
     // The same for the map scene that hosts the pop-ups; 0 when the host is none.
@@ -106,6 +119,11 @@ class MapScene : public eng::Layer {
     void npcTouchEnd(eng::Node* picture, const eng::Touch& touch);
     bool objectTouchBegan(eng::Node* picture, const eng::Touch& touch);
     bool spriteTouchBegan(eng::Node* picture, const eng::Touch& touch);
+    void spriteTouchEnd(eng::Node* picture, const eng::Touch& touch);
+    void addExitListener(eng::Node* picture);
+    bool canLeaveBy(int code) const;
+    void walkOut(const eng::Node* picture, int code);
+    void leaveBy(int code);
     void showNpcName(const std::string& name);
     void addSnow();
 

@@ -8,6 +8,7 @@
 #include "eng/particles/ParticleSystem.h"
 #include "eng/skeleton/ArmatureDataManager.h"
 #include "world/MapFactory.h"
+#include "world/MapHistory.h"
 #include "world/MapScene.h"
 
 namespace {
@@ -18,9 +19,6 @@ constexpr float kFigureHeight = 200;
 constexpr float kFigureY = 70;
 constexpr int kDoorPicture = 67;
 constexpr int kSnowZ = 10;
-// Words of one exit-history frame, and where its facing lies.
-constexpr int kFrameWords = 4;
-constexpr int kFrameFacing = 3;
 
 bool hasSnow(int map) {
     return map == 40 || map == 54 || map == 57;
@@ -64,7 +62,7 @@ void MapScene::initMap(int map, int x, int facing, int scroll) {
     }
     if (MapFactory::isRoom(map) && scroll >= 0) {
         playerX_ = visibleWidth_ / 2;
-        facing_ = inStackPos >= kFrameWords ? inStack[inStackPos - kFrameWords + kFrameFacing] : kFacingLeft;
+        facing_ = MapHistory::empty() ? kFacingLeft : MapHistory::newest().facing;
     }
     if (hasSnow(map)) addSnow();
 }

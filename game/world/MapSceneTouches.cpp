@@ -45,8 +45,7 @@ void MapScene::initSpritesEvents() {
         const int code = objectRow_[i];
         if (!picture || code == MapObjectCode::kNothing) continue;
         if (MapObjectCode::isExit(code)) {
-            picture->addTouchListener(pictureListener(
-                [this, picture](const eng::Touch& t) { return spriteTouchBegan(picture, t); }, nullptr));
+            addExitListener(picture);
             continue;
         }
         const int person = MapObjectCode::person(code);
@@ -60,9 +59,13 @@ void MapScene::initSpritesEvents() {
                 [this, picture](const eng::Touch& t) { return objectTouchBegan(picture, t); }, nullptr));
         }
     }
-    if (eng::Node* door = getChildByTag(kDoorTag))
-        door->addTouchListener(pictureListener(
-            [this, door](const eng::Touch& t) { return spriteTouchBegan(door, t); }, nullptr));
+    if (eng::Node* door = getChildByTag(kDoorTag)) addExitListener(door);
+}
+
+void MapScene::addExitListener(eng::Node* picture) {
+    picture->addTouchListener(
+        pictureListener([this, picture](const eng::Touch& t) { return spriteTouchBegan(picture, t); },
+                        [this, picture](const eng::Touch& t) { spriteTouchEnd(picture, t); }));
 }
 
 void MapScene::startWalking(int facing) {
@@ -74,10 +77,6 @@ void MapScene::startWalking(int facing) {
 void MapScene::stopWalking() {
     walking_ = 0;
     if (player_) player_->play("rest");
-}
-
-void MapScene::showFlyList() {
-    stopWalking();
 }
 
 void MapScene::deselectExit(float seconds) {
