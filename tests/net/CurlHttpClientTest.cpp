@@ -1,5 +1,9 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <memory>
@@ -80,10 +84,30 @@ HttpResponse exchange(CurlHttpClient& client, HttpRequest request) {
     return answer.value_or(HttpResponse{});
 }
 
-int closedPort() {
-    httplib::Server probe;
-    return probe.bind_to_any_port("127.0.0.1");  // closed again when probe goes
-}
+// A loopback port that refuses connections for as long as this lives:
+// bound, so no test running alongside can take it, but never listening.
+class RefusingPort {
+  public:
+    RefusingPort() : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        auto* any = reinterpret_cast<sockaddr*>(&address);
+        if (fd_ >= 0 && ::bind(fd_, any, length) == 0 && ::getsockname(fd_, any, &length) == 0)
+            port_ = ntohs(address.sin_port);
+    }
+    ~RefusingPort() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+    int port() const { return port_; }
+
+  private:
+    int fd_;
+    int port_ = 0;
+};
 
 TEST(CurlHttpClient, SendsTheBodyAsGivenAndReturnsStatusBodyAndTag) {
     PeerServer peer;
@@ -117,7 +141,9 @@ TEST(CurlHttpClient, EndsInNoResponseWhenNothingUsableComesBack) {
     const HttpResponse huge = exchange(client, post(peer.url("/huge"), ""));
     EXPECT_FALSE(huge.responded);
     EXPECT_TRUE(huge.body.empty());
-    const std::string dead = "http://127.0.0.1:" + std::to_string(closedPort()) + "/user/read";
+    const RefusingPort closed;
+    ASSERT_NE(closed.port(), 0);
+    const std::string dead = "http://127.0.0.1:" + std::to_string(closed.port()) + "/user/read";
     EXPECT_FALSE(exchange(client, post(dead, "")).responded);
 }
 
