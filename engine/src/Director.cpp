@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "eng/audio/RecordingAudio.h"
-#include "eng/particles/ParticleSystem.h"
 #include "eng/texture/TextureCache.h"
 
 namespace eng {
@@ -36,7 +35,6 @@ void Director::reset() {
     input_.clear();
     // A fresh engine forgets its pictures and the sounds it recorded.
     TextureCache::shared().clear();
-    ParticleSystem::resetSeeds();
     if (RecordingAudio* audio = recordingAudio()) {
         audio->clear();
         audio->setClock([] { return toSeconds(Director::get().now()); });

@@ -17,13 +17,8 @@
 
 namespace {
 
-class StartUpTest : public AppTest {
-  protected:
-    void TearDown() override {
-        eng::setLogSink(nullptr);
-        AppTest::TearDown();
-    }
-};
+// The engine reset at the end of each test puts the log sink back.
+using StartUpTest = AppTest;
 
 TEST_F(StartUpTest, StartFunctionWritesOneDebugLineUnderMainAndCreatesTheApp) {
     std::vector<std::tuple<eng::LogPriority, std::string, std::string>> lines;

@@ -161,7 +161,6 @@ TEST_F(SdlTest, FiguresStandOnTheirFeetTurnTheirBonesAndMirror) {
     image = frame();
     EXPECT_EQ(green(pixelAt(image, 355, 200)), 255);  // facing left
     EXPECT_TRUE(isBlack(pixelAt(image, 445, 200)));
-    ArmatureDataManager::shared().clear();
 }
 
 TEST_F(SdlTest, ParticlesOfBothPresetsMoveWithEngineTime) {

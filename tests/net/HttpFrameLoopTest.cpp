@@ -19,10 +19,6 @@ class HttpInFrames : public tk::EngineTest {
         tk::EngineTest::SetUp();
         Http::setTransport(scripted);
     }
-    void TearDown() override {
-        Http::setTransport(nullptr);
-        tk::EngineTest::TearDown();
-    }
 
     void send(const std::string& tag) {
         HttpRequest request;

@@ -33,10 +33,6 @@ class ClientTest : public SaveTest {
         V::GameID = kPrefix;
         DeviceStorage::secrets().set("id", kPrefix);
     }
-    void TearDown() override {
-        eng::net::Http::setTransport(nullptr);
-        SaveTest::TearDown();
-    }
 
     // Answers the request in flight and lets the queued screen work run.
     void answer(const ScriptedReply& reply) {

@@ -29,7 +29,6 @@ class EndToEnd : public ServerFixture {
         ServerFixture::SetUp();
         tk::startEngine();
         ResetGameState();
-        eng::net::Http::setTransport(nullptr);
         pointAtServer();
     }
     void TearDown() override {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "eng/EngineReset.h"
 #include "eng/NodePath.h"
-#include "eng/storage/DeviceStorage.h"
 
 namespace tk {
 
@@ -26,9 +26,8 @@ void deliver(eng::TouchPhase phase, const eng::Vec2& p, int id) {
 eng::HeadlessBackend& startEngine(bool viewExists) {
     for (auto& hook : resetHooks()) hook();
     // Each test starts with an empty device and writes nothing to disk.
-    eng::storage::DeviceStorage::useMemory();
+    eng::resetEngine();
     eng::Director& d = eng::Director::get();
-    d.reset();
     auto b = std::make_unique<eng::HeadlessBackend>(viewExists);
     current = b.get();
     d.setBackend(std::move(b));
@@ -36,7 +35,7 @@ eng::HeadlessBackend& startEngine(bool viewExists) {
 }
 
 void stopEngine() {
-    eng::Director::get().reset();
+    eng::resetEngine();
     current = nullptr;
 }
 

@@ -15,9 +15,9 @@
 // nodes found by name, labels read back.
 namespace tk {
 
-// A fresh engine (Director::reset) with a new headless back end, after the
-// registered reset hooks have run, with empty in-memory device storage.
-// Returns the back end.
+// A fresh engine (eng::resetEngine: every engine service, empty in-memory
+// device storage) with a new headless back end, after the registered reset
+// hooks have run. Returns the back end.
 eng::HeadlessBackend& startEngine(bool viewExists = false);
 // Releases every scene, timer and listener (run at the end of each test so
 // leak checks stay clean).

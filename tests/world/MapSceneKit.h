@@ -22,8 +22,6 @@ class MapSceneTest : public GameTest {
         GameTest::SetUp();
         tk::startEngine();
         MapScene::Instance = nullptr;
-        eng::TextureCache::shared().clear();
-        eng::ArmatureDataManager::shared().clear();
         // Registered first, the test figure is kept when the scene asks for the look.
         eng::Assets::setRoot(VORNA_TEST_DATA_DIR);
         eng::ArmatureDataManager::shared().addArmatureFiles(std::to_string(VPlayer::Roleno),
@@ -33,8 +31,6 @@ class MapSceneTest : public GameTest {
     void TearDown() override {
         tk::stopEngine();
         MapScene::Instance = nullptr;
-        eng::ArmatureDataManager::shared().clear();
-        eng::TextureCache::shared().clear();
         GameTest::TearDown();
     }
 
