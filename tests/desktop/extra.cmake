@@ -48,12 +48,18 @@ foreach(game Dance Ball)
   set_tests_properties(desktop_script_${script} PROPERTIES
     ENVIRONMENT "${desktop_env};VORNA_GAME_SCRIPT=${dir}/data/${script}.vs" FIXTURES_SETUP desktop_shots LABELS desktop)
 endforeach()
+# Into a room of map 0 through an exit and back out through its door.
+add_test(NAME desktop_script_map_exits
+  COMMAND vorna --assets ${VORNA_ASSET_DIR} --start-map 0 --script ${dir}/data/map_exits.vs
+  WORKING_DIRECTORY ${desktop_shots})
+set_tests_properties(desktop_script_map_exits PROPERTIES
+  ENVIRONMENT "${desktop_env}" FIXTURES_SETUP desktop_shots LABELS desktop)
 # The screenshot check runs only here, after the scripted runs that write them.
 set(area_test_filter "-ScriptedShot.*:PopupScript.*:TrainingGameScript.*")
 add_test(NAME desktop_script_screenshots
   COMMAND ${target} --gtest_filter=ScriptedShot.*)
 set_tests_properties(desktop_script_screenshots PROPERTIES
-  ENVIRONMENT "VORNA_SHOTS=${desktop_shots}/desktop-logo.png\\;${desktop_shots}/desktop-dialog.png\\;${desktop_shots}/desktop-choice.png\\;${desktop_shots}/desktop-infobox.png\\;${desktop_shots}/desktop-itemlist.png\\;${desktop_shots}/desktop-map-start.png\\;${desktop_shots}/desktop-map-scrolled.png\\;${desktop_shots}/desktop-dance.png\\;${desktop_shots}/desktop-ball.png\\;${desktop_shots}/desktop-strip.png\\;${desktop_shots}/desktop-victory.png\\;${desktop_shots}/desktop-slider.png\\;${desktop_shots}/desktop-progress.png\\;${desktop_shots}/desktop-loading.png\\;${desktop_shots}/desktop-network.png"
+  ENVIRONMENT "VORNA_SHOTS=${desktop_shots}/desktop-logo.png\\;${desktop_shots}/desktop-dialog.png\\;${desktop_shots}/desktop-choice.png\\;${desktop_shots}/desktop-infobox.png\\;${desktop_shots}/desktop-itemlist.png\\;${desktop_shots}/desktop-map-start.png\\;${desktop_shots}/desktop-map-scrolled.png\\;${desktop_shots}/desktop-exit-selected.png\\;${desktop_shots}/desktop-room.png\\;${desktop_shots}/desktop-back-on-map.png\\;${desktop_shots}/desktop-dance.png\\;${desktop_shots}/desktop-ball.png\\;${desktop_shots}/desktop-strip.png\\;${desktop_shots}/desktop-victory.png\\;${desktop_shots}/desktop-slider.png\\;${desktop_shots}/desktop-progress.png\\;${desktop_shots}/desktop-loading.png\\;${desktop_shots}/desktop-network.png"
   FIXTURES_REQUIRED desktop_shots LABELS desktop)
 # A failed expectation ends the run with 1 and names the line, the node and
 # what was found.
