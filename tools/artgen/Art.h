@@ -11,6 +11,7 @@ bool writeLogo(const std::string& assetDir);
 bool writeBackgrounds(const std::string& assetDir);
 bool writeUiPictures(const std::string& assetDir);
 bool writeGamePictures(const std::string& assetDir);
+bool writeBattlePictures(const std::string& assetDir);
 // The player's eight figures: npc/<number>/skeleton.xml, texture.xml and texture.png.
 bool writeFigures(const std::string& assetDir);
 // The tones as 16-bit mono WAV files named like their mp3 counterparts.

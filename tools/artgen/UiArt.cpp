@@ -4,7 +4,7 @@
 
 #include "Art.h"
 #include "Palette.h"
-#include "Png.h"
+#include "PictureList.h"
 #include "Shapes.h"
 
 namespace artgen {
@@ -12,12 +12,6 @@ namespace artgen {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-
-struct Picture {
-    const char* name;
-    int width, height;
-    std::function<void(Canvas&)> paint;
-};
 
 // A round lacquer button; `pressed` is lighter and slightly smaller, as if pushed in.
 void roundButton(Canvas& c, bool pressed) {
@@ -246,13 +240,7 @@ const std::vector<Picture>& pictures() {
 }  // namespace
 
 bool writeUiPictures(const std::string& assetDir) {
-    for (const Picture& p : pictures()) {
-        Canvas c(p.width, p.height, 4);
-        p.paint(c);
-        std::string path = assetDir + "/" + p.name;
-        if (!writePng(c, path)) return false;
-    }
-    return true;
+    return writePictures(pictures(), assetDir);
 }
 
 }  // namespace artgen
