@@ -22,6 +22,7 @@ std::string VBattle::MyName;
 NPCPropertyRow* VBattle::NPCproperty = nullptr;
 int VBattle::NPCUsedGoods[16] = {};
 SkillPair VBattle::NPCUsedSkills[8] = {};
+int VBattle::PlayersTricks[2][VBattle::MaxTricks] = {};
 
 void VBattle::Reset() {
     std::fill(std::begin(Players), std::end(Players), BattlePlayer{});
@@ -38,6 +39,7 @@ void VBattle::Reset() {
     std::fill(std::begin(recvMsg.word), std::end(recvMsg.word), 0);
     sndPos = recvPos = 0;
     std::fill(std::begin(ExAttackParam), std::end(ExAttackParam), 0);
+    for (auto& row : PlayersTricks) std::fill(std::begin(row), std::end(row), 0);
     for (auto& move : PlayersMoves) std::fill(std::begin(move), std::end(move), 0);
     Dice = Rand48{};
     diceSource = nullptr;

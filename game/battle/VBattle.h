@@ -112,6 +112,10 @@ class VBattle {
     static void PlayerDo();
     // The person's action.
     static void RivalDo();
+    // Breathing in battle for the acting side; the message to show.
+    static std::string XIQI();
+    // The escape roll of the acting side.
+    static bool Escape();
     // 1 while the battle goes on, 0 when it is over.
     static int CheckBattleResult();
     // Loot, victory panel or death, write-back.
@@ -119,6 +123,16 @@ class VBattle {
     // Carries a change of the player's worn goods into a running battle;
     // nothing outside one.
     static void UpdateUsedGoods();
+
+    // --- Special moves ---
+    static constexpr int MaxTricks = 10;
+    // Per side the usable special moves in order, 255 for empty entries.
+    static int PlayersTricks[2][MaxTricks];
+    // The leading entries 0..39 of the side's list.
+    static int GetTricksCount(int side);
+    // Queue the side's inner force (magic) less the amount, not below 0.
+    static void UseFP(int side, int amount);
+    static void UseMP(int side, int amount);
 
     // --- The action record ---
     static constexpr int MsgHead = BattleMsg::Head;
@@ -193,6 +207,8 @@ class VBattle {
     // isqrt(experience / 100) of one side less that of the other: the
     // experience term of the opening roll and of blows.
     static int ExperienceGap(int side, int other);
+    // The chance of the first-move and escape rolls, before their caps.
+    static int AgilityChance(int side, int other);
     // A pending life or inner force (its magnitude), else the record's value.
     static int PendingOrRecord(int side, int word);
     // The status text after a blow, from the life left.

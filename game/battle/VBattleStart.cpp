@@ -64,11 +64,14 @@ int VBattle::ExperienceGap(int side, int other) {
     return sqrt(Players[side][W::Exp] / 100) - sqrt(Players[other][W::Exp] / 100);
 }
 
+int VBattle::AgilityChance(int side, int other) {
+    const BattlePlayer& a = Players[side];
+    const BattlePlayer& b = Players[other];
+    const int g = a[W::Agility] + a[W::Level] + std::clamp(ExperienceGap(side, other), -50, 50) -
+                  b[W::Agility] - b[W::Level] + 50;
+    return g <= 0 ? 10 : g;
+}
+
 int VBattle::firstAttack() {
-    const BattlePlayer& a = Players[0];
-    const BattlePlayer& b = Players[1];
-    int g = a[W::Agility] + a[W::Level] + std::clamp(ExperienceGap(0, 1), -50, 50) - b[W::Agility] -
-            b[W::Level] + 50;
-    if (g <= 0) g = 10;
-    return Probability(std::min(g, kMaxFirstMoveChance)) ? 0 : 1;
+    return Probability(std::min(AgilityChance(0, 1), kMaxFirstMoveChance)) ? 0 : 1;
 }

@@ -69,9 +69,12 @@ TEST_F(BattleStart, ThePersonMovesFirstWhenTheRollFails) {
     ScriptedDice dice({999});
     BUI::scriptSequeceTime = 3.0f;
     begin();
-    EXPECT_EQ(VBattle::CurrentPlayer, 1);
-    EXPECT_EQ(BUI::scriptSequeceTime, 0.0f);
-    EXPECT_EQ(VBattle::recvMsg[0], -1);
+    // The person's opening action was told from text time 0, and now the
+    // player is to move.
+    EXPECT_EQ(VBattle::recvMsg[BattleMsg::Side], 1);
+    EXPECT_EQ(VBattle::CurrentPlayer, 0);
+    ASSERT_FALSE(BUI::Told.empty());
+    EXPECT_EQ(BUI::Told[0].time, 0.0f);
 }
 
 TEST_F(BattleStart, APersonWithoutLifeEndsTheFightAtOnce) {
