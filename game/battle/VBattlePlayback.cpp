@@ -1,8 +1,8 @@
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "battle/BUI.h"
+#include "battle/BUINodes.h"
 #include "battle/VBattle.h"
 #include "data/VPlayer.h"
 #include "world/MapScene.h"
@@ -13,13 +13,6 @@ using W = BattlePlayer;
 
 constexpr float kCheckRoundDelay = 0.7f;
 constexpr int kMaxTextCount = 5;
-
-// Timer keys carry the text time, so each entry of the timeline has its own.
-std::string timedKey(const char* prefix) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%s%f", prefix, static_cast<double>(BUI::scriptSequeceTime));
-    return buf;
-}
 
 bool isDelayed(int word, int value) {
     return (word == W::Life || word == W::Force) && value <= 0;
@@ -110,12 +103,14 @@ void VBattle::onCheckRound() {
 }
 
 void VBattle::ScheduleAtTextTime(std::function<void()> fn) {
-    eng::Node* layer = BUI::BattleLayer();
-    if (!layer) return;
-    layer->scheduleOnce([fn = std::move(fn)](float) { fn(); }, BUI::scriptSequeceTime, timedKey("harm"));
+    // Nothing is told once the battle has closed.
+    if (!bui::BattleUnderWay()) return;
+    BUI::BattleLayer()->scheduleOnce([fn = std::move(fn)](float) { fn(); }, BUI::scriptSequeceTime,
+                                     bui::TextTimeKey("harm"));
 }
 
 void VBattle::ScheduleCheckRound() {
     if (!MapScene::Instance) return;
-    MapScene::Instance->scheduleOnce([](float) { onCheckRound(); }, kCheckRoundDelay, timedKey("checkround"));
+    MapScene::Instance->scheduleOnce([](float) { onCheckRound(); }, kCheckRoundDelay,
+                                     bui::TextTimeKey("checkround"));
 }

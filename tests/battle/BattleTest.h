@@ -4,10 +4,12 @@
 #include <iterator>
 #include <vector>
 
+#include "GameAssets.h"
 #include "GameTest.h"
 #include "TestKit.h"
 #include "battle/BUI.h"
 #include "battle/VBattle.h"
+#include "eng/Assets.h"
 #include "eng/Engine.h"
 #include "world/MapScene.h"
 
@@ -49,6 +51,8 @@ class BattleHostTest : public BattleTest {
     void SetUp() override {
         BattleTest::SetUp();
         tk::startEngine();
+        // The battle screen and its strip are the game's own layouts.
+        eng::Assets::setRoots(gameAssetFolders());
         scene = eng::Scene::create();
         host = eng::Layer::create();
         scene->addChild(host);
