@@ -1,0 +1,314 @@
+// The battle screen: its layer, figures, names and bars, the hit effects,
+// the buttons and their pickers, the end of the screen and the link menu.
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "BattleTest.h"
+#include "ScriptedDice.h"
+#include "data/VPlayer.h"
+#include "eng/Sprite.h"
+#include "eng/audio/RecordingAudio.h"
+#include "eng/skeleton/Armature.h"
+#include "eng/ui/ListView.h"
+#include "eng/ui/LoadingBar.h"
+
+namespace {
+
+using W = BattlePlayer;
+
+const char* const kPanel = "layer_battle/Panel_container/";
+
+class BattleScreen : public BattleHostTest {
+  protected:
+    void SetUp() override {
+        BattleHostTest::SetUp();
+        VPlayer::Name = "石头";
+        VBattle::RivalName = "民团团丁";
+        VBattle::RivalPic = 0x100 + 101;  // only the low 8 bits name the picture
+    }
+    // The screen shown and slid in.
+    void show() {
+        openBattle();
+        tk::advance(0.25);
+    }
+    eng::Node* node(const std::string& name) { return tk::find(host.get(), kPanel + name); }
+    float bar(const std::string& name) { return dynamic_cast<eng::ui::LoadingBar*>(node(name))->percent(); }
+    eng::Armature* figure() { return dynamic_cast<eng::Armature*>(node("player_sprite")); }
+    bool press(const std::string& button) { return tk::tap(node(button)); }
+    int played(const char* sound) const {
+        return eng::recordingAudio()->count(eng::AudioCall::PlayEffect, sound);
+    }
+    std::optional<std::string> strip() {
+        return tk::textOf(
+            tk::find(host.get(), "layer_battlebottomdialog/Panel_container/Panel_bottomdialog/Text_dialog"));
+    }
+    eng::Node* listRow(int i) {
+        auto* list = dynamic_cast<eng::ui::ListView*>(
+            tk::find(host.get(), "layer_itemlist/Panel_container/Panel_itemlist/ListView_item"));
+        return list ? list->getItem(i) : nullptr;
+    }
+    std::vector<std::string> listRows() {
+        std::vector<std::string> rows;
+        for (int i = 0; listRow(i); ++i) rows.push_back(*tk::textOf(tk::find(listRow(i), "text")));
+        return rows;
+    }
+    // An inner-force skill in use in slot 3 at a level, with no base pair.
+    void innerSkill(int side, int skill, int level) {
+        VBattle::Players[side][W::SkillWord(3)] = skill;
+        VBattle::Players[side][W::SkillWord(3) + 1] = level;
+    }
+};
+
+TEST_F(BattleScreen, BuildsTheLayerOnTopWithBothFiguresNamesAndBars) {
+    side(0)[W::Life] = 150;
+    side(0)[W::WoundCap] = 180;
+    side(0)[W::MaxLife] = 200;
+    side(0)[W::Force] = 30;
+    side(0)[W::MaxForce] = 120;
+    side(1)[W::Life] = 50;
+    side(1)[W::Force] = 7;  // a maximum of 0 shows empty
+    openBattle();
+    eng::Node* layer = BUI::BattleLayer();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(host->getChildren().back().get(), layer);
+    EXPECT_EQ(node("")->getPositionY(), -720);
+    tk::advance(0.25);
+    EXPECT_EQ(node("")->getPosition(), eng::Vec2(0, 0));
+
+    eng::Armature* player = figure();
+    ASSERT_NE(player, nullptr);
+    const float h = player->skeletonBounds().size.height;
+    ASSERT_GT(h, 0);
+    EXPECT_FLOAT_EQ(player->getScaleX(), -200 / h);
+    EXPECT_FLOAT_EQ(player->getScaleY(), 200 / h);
+    EXPECT_EQ(player->getPosition(), eng::Vec2(330, 430));
+    EXPECT_EQ(player->getAnchorPoint(), eng::Vec2(0.5f, 0));
+    EXPECT_EQ(player->currentAnimation(), "rest");
+    eng::Node* rival = node("npc_sprite");
+    ASSERT_NE(rival, nullptr);
+    EXPECT_EQ(rival->getPosition(), eng::Vec2(950, 430));
+    EXPECT_EQ(rival->getContentSize(), eng::Size(106, 200));  // tile 101, unscaled
+    EXPECT_EQ(rival->getScaleX(), 1);
+
+    EXPECT_EQ(tk::textOf(node("Text_player")), "石头");
+    EXPECT_EQ(tk::textOf(node("Text_rival")), "民团团丁");
+    EXPECT_FLOAT_EQ(bar("LoadingBar_playerhp"), 75);
+    EXPECT_FLOAT_EQ(bar("LoadingBar_vhp"), 90);
+    EXPECT_FLOAT_EQ(bar("LoadingBar_rivalhp"), 50);
+    EXPECT_FLOAT_EQ(bar("LoadingBar_playermp"), 25);
+    EXPECT_FLOAT_EQ(bar("LoadingBar_rivalmp"), 0);
+
+    // A redraw that keeps the life bars still moves the inner-force bars,
+    // and builds no second figure.
+    side(0)[W::Life] = 10;
+    side(0)[W::Force] = 60;
+    BUI::DrawBaseScreen(true);
+    EXPECT_FLOAT_EQ(bar("LoadingBar_playerhp"), 75);
+    EXPECT_FLOAT_EQ(bar("LoadingBar_playermp"), 50);
+    EXPECT_EQ(figure(), player);
+    BUI::DrawBaseScreen(false);
+    EXPECT_FLOAT_EQ(bar("LoadingBar_playerhp"), 5);
+}
+
+TEST_F(BattleScreen, TheEmblemTurnsAboutItsUprightAndBack) {
+    show();
+    eng::Node* vs = node("Image_vs");
+    tk::advance(2.5 - 0.25);
+    EXPECT_NEAR(vs->getRotationY(), 180, 1);
+    tk::advance(5);  // 7.5 s: halfway back
+    EXPECT_NEAR(vs->getRotationY(), 180, 1);
+    tk::advance(2.5);  // 10 s: back where it began
+    EXPECT_NEAR(std::fmod(vs->getRotationY() + 360, 360), 0, 1);
+}
+
+TEST_F(BattleScreen, TheRivalHitBurstsShakesAndMakesThePlayerStrike) {
+    show();
+    BUI::scriptSequeceTime = 0.5f;
+    BUI::hit = 1;
+    BUI::DrawBaseScreen(true);
+    EXPECT_EQ(BUI::hit, -1);
+    EXPECT_TRUE(BUI::BattleLayer()->isScheduled("hits0.500000"));
+    tk::advance(0.49);
+    EXPECT_EQ(node("hits"), nullptr);
+    tk::advance(0.02);
+    eng::Node* burst = node("hits");
+    ASSERT_NE(burst, nullptr);
+    EXPECT_EQ(burst->getPosition(), eng::Vec2(950, 530));  // 430 + 200 / 2
+    EXPECT_EQ(burst->getContentSize(), eng::Size(206, 198));
+    EXPECT_EQ(played("audio/hit.mp3"), 1);
+    EXPECT_EQ(figure()->currentAnimation(), "attack");
+    tk::advance(0.11);
+    EXPECT_FLOAT_EQ(burst->getScaleX(), 1.0f);
+    EXPECT_LT(node("npc_sprite")->getPositionX(), 950);
+    tk::advance(0.3);
+    EXPECT_EQ(node("npc_sprite")->getPositionX(), 950);
+    tk::advance(0.1);  // 0.5 s after the hit
+    EXPECT_EQ(node("hits"), nullptr);
+    EXPECT_EQ(figure()->currentAnimation(), "rest");
+}
+
+TEST_F(BattleScreen, ThePlayerHitShakesFasterAndACleanUpAfterTheEndDoesNothing) {
+    show();
+    BUI::scriptSequeceTime = 0;
+    BUI::hit = 0;
+    BUI::DrawBaseScreen(true);
+    tk::advance(1.0 / 60);
+    eng::Node* burst = node("hits");
+    ASSERT_NE(burst, nullptr);
+    eng::Node* player = figure();
+    EXPECT_EQ(burst->getPosition(), eng::Vec2(330, std::trunc(430 + player->getContentSize().height / 2)));
+    EXPECT_EQ(figure()->currentAnimation(), "rest");
+    tk::advance(0.2);
+    EXPECT_EQ(player->getPositionX(), 330);
+    BUI::EndBattle();
+    tk::advance(0.5);  // "cancelPlayerHits" finds no battle layer
+    EXPECT_EQ(BUI::BattleLayer(), nullptr);
+}
+
+TEST_F(BattleScreen, TheAttackButtonActsOnceHoweverOftenTheScreenWasRedrawn) {
+    ScriptedDice dice;
+    show();
+    BUI::DrawBaseScreen(true);
+    BUI::DrawBaseScreen(true);
+    ASSERT_TRUE(press("Button_3"));
+    EXPECT_EQ(played("audio/button.mp3"), 1);
+    // The player's blow and the person's answer: the player is to move again.
+    EXPECT_EQ(VBattle::CurrentPlayer, 0);
+    EXPECT_FALSE(BUI::Told.empty());
+    EXPECT_TRUE(BUI::BattleLayer()->isScheduled("playerauto"));
+}
+
+TEST_F(BattleScreen, GoodsAndSkillsButtonsOnlyClickForNow) {
+    show();
+    for (const char* b : {"Button_4", "Button_5"}) ASSERT_TRUE(press(b));
+    EXPECT_EQ(played("audio/button.mp3"), 2);
+    EXPECT_EQ(host->getChildren().back().get(), BUI::BattleLayer());
+    EXPECT_TRUE(BUI::Told.empty());
+}
+
+TEST_F(BattleScreen, TheTrickListOffersTwoRowsAndAnEmptyRowDoesNothing) {
+    ScriptedDice dice;
+    show();
+    ASSERT_TRUE(press("Button_1"));  // no inner-force skill: only a click
+    EXPECT_EQ(tk::find(host.get(), "layer_itemlist"), nullptr);
+
+    innerSkill(0, 36, 100);  // 冰心决 only
+    ASSERT_TRUE(press("Button_1"));
+    tk::advance(0.25);
+    EXPECT_EQ(listRows(), (std::vector<std::string>{"冰心决", ""}));
+    ASSERT_TRUE(tk::tap(listRow(1)));
+    tk::advance(0.3);
+    EXPECT_EQ(tk::find(host.get(), "layer_itemlist"), nullptr);
+    EXPECT_EQ(BUI::scriptSequeceTime, 0.0f);
+    EXPECT_TRUE(BUI::Told.empty());
+
+    innerSkill(0, 25, 130);  // 雷动九天, 红莲出世 (流星飞掷 needs a weapon)
+    ASSERT_TRUE(press("Button_1"));
+    tk::advance(0.25);
+    EXPECT_EQ(listRows(), (std::vector<std::string>{"雷动九天", "红莲出世"}));
+}
+
+TEST_F(BattleScreen, ForceMenuWithoutAnInnerSkillTellsWhyFor1_2s) {
+    show();
+    ASSERT_TRUE(press("Button_2"));
+    tk::advance(0.25);
+    EXPECT_EQ(listRows(), (std::vector<std::string>{"加力", "吸气"}));
+    ASSERT_TRUE(tk::tap(listRow(0)));
+    tk::advance(0.3);
+    EXPECT_EQ(strip(), "你必须选择你要用的内功心法");
+    tk::advance(1.2);
+    EXPECT_EQ(strip(), std::nullopt);
+    EXPECT_EQ(tk::find(host.get(), "layer_slider"), nullptr);
+}
+
+TEST_F(BattleScreen, TheForceSliderSetsForceWithinTheMaximum) {
+    // Inner force skill 36 at 40 and base skill 0 at 20: (40 + 20 / 2) / 2 = 25.
+    VPlayer::Skills[0] = {0, 20, 0, 0, 0};
+    VPlayer::Skills[1] = {36, 40, 0, 0, 0};
+    VPlayer::UsedSkills[3] = 36;
+    ASSERT_EQ(VPlayer::GetMaxPullPower(), 25);
+    innerSkill(0, 36, 40);
+    side(0)[W::PullPower] = 10;
+    show();
+    BUI::onForceMenuPicked(0);
+    tk::advance(0.25);
+    EXPECT_EQ(tk::textOf(tk::find(host.get(), "layer_slider/Panel_container/Panel_spine/Text_title")),
+              "加力");
+    // The slider reports the chosen value; past the maximum it is held to it.
+    BUI::onPullPowerChosen(40);
+    EXPECT_EQ(side(0)[W::PullPower], 25);
+    EXPECT_EQ(VBattle::SearchSendingValue(0, W::PullPower), 25);
+    BUI::onPullPowerChosen(-5);
+    EXPECT_EQ(side(0)[W::PullPower], 0);
+    EXPECT_EQ(strip(), std::nullopt);  // opened below the maximum: no message
+
+    side(0)[W::PullPower] = 25;
+    BUI::scriptSequeceTime = 0;
+    BUI::onForceMenuPicked(0);
+    BUI::onPullPowerChosen(12);
+    EXPECT_EQ(side(0)[W::PullPower], 12);
+    tk::advance(0.1);
+    EXPECT_EQ(strip(), "你目前的加力上限为25");
+    tk::advance(1.2);
+    EXPECT_EQ(strip(), std::nullopt);
+}
+
+TEST_F(BattleScreen, BreathingShowsItsMessageAndTheBarsAtOnce) {
+    VPlayer::Skills[0] = {0, 20, 0, 0, 0};
+    VPlayer::UsedSkills[3] = 36;
+    VPlayer::MaxFP = VPlayer::NowFP = 200;
+    side(0)[W::Life] = 40;
+    side(0)[W::Force] = 200;
+    side(0)[W::MaxForce] = 200;
+    show();
+    BUI::onForceMenuPicked(1);
+    // 2 x (100 - 40) = 120 force for 60 life.
+    EXPECT_EQ(side(0)[W::Life], 100);
+    EXPECT_EQ(side(0)[W::Force], 80);
+    EXPECT_FLOAT_EQ(bar("LoadingBar_playerhp"), 100);
+    EXPECT_FLOAT_EQ(bar("LoadingBar_playermp"), 40);
+    tk::advance(0.1);
+    EXPECT_EQ(strip(), "你深深吸了几口气,脸色看起来好多了.");
+    tk::advance(1.0);
+    EXPECT_EQ(strip(), std::nullopt);
+    EXPECT_EQ(VBattle::CurrentPlayer, 0);  // the turn is not used
+}
+
+TEST_F(BattleScreen, EndingClosesStripAndScreenBeforeTheResultAndOnlyOnce) {
+    show();
+    BUI::ShowBottomDialog("第一句", 800);
+    tk::advance(0.1);
+    ASSERT_NE(tk::find(host.get(), "layer_battlebottomdialog"), nullptr);
+    BUI::EndBattle();
+    EXPECT_EQ(tk::find(host.get(), "layer_battlebottomdialog"), nullptr);
+    EXPECT_EQ(BUI::BattleLayer(), nullptr);
+    EXPECT_EQ(VBattle::IsBattleNow, 0);
+    EXPECT_EQ(eng::recordingAudio()->count(eng::AudioCall::StopAll), 1);
+    VBattle::IsBattleNow = 1;
+    BUI::EndBattle();
+    EXPECT_EQ(VBattle::IsBattleNow, 1);
+}
+
+TEST_F(BattleScreen, TheLinkMenuOnlyClicksAndItsExitCloses) {
+    MapScene::Instance = nullptr;
+    BUI::ShowNetMain();
+    MapScene::Instance = host.get();
+    EXPECT_EQ(tk::find(host.get(), "layer_netmain"), nullptr);
+    BUI::ShowNetMain();
+    const char* panel = "layer_netmain/Panel_container/";
+    ASSERT_NE(tk::find(host.get(), "layer_netmain"), nullptr);
+    for (const char* b : {"Button_battle", "Button_2"})
+        ASSERT_TRUE(tk::tap(tk::find(host.get(), std::string(panel) + b)));
+    EXPECT_EQ(played("audio/button.mp3"), 2);
+    eng::Node* wheel = tk::find(host.get(), std::string(panel) + "Image_4");
+    const float before = wheel->getRotation();
+    tk::advance(1.25);  // a quarter turn of the 5 s turn
+    EXPECT_NEAR(std::fmod(wheel->getRotation() - before + 360, 360), 90, 1);
+    ASSERT_TRUE(tk::tap(tk::find(host.get(), std::string(panel) + "Button_exit")));
+    EXPECT_EQ(tk::find(host.get(), "layer_netmain"), nullptr);
+    EXPECT_EQ(VBattle::IsBattleNow, 0);
+}
+
+}  // namespace
