@@ -2,6 +2,7 @@
 
 #include "eng/Director.h"
 #include "eng/texture/TextureCache.h"
+#include "eng/ui/TextField.h"
 
 namespace eng {
 
@@ -10,6 +11,31 @@ HeadlessBackend::HeadlessBackend(bool viewExists, const std::string& existingTit
     // Frames must not depend on the loader thread's timing: each frame's
     // picture completions are the same in every run.
     TextureCache::shared().setWaitForReads(true);
+}
+
+HeadlessBackend::~HeadlessBackend() {
+    if (typing_) ui::TextField::setKeyboardRequestHandler(nullptr);
+}
+
+void HeadlessBackend::queueTouch(TouchPhase phase, const Vec2& point) {
+    // Taken up by a script: from now on a tapped text field takes what it
+    // types. Only then, so a desktop back end's own keyboard stays put.
+    if (!typing_) {
+        typing_ = true;
+        ui::TextField::setKeyboardRequestHandler(
+            [this](ui::TextField* field) { typingInto_ = Ptr<ui::TextField>(field); });
+    }
+    queueTouch(phase, 0, point);
+}
+
+void HeadlessBackend::typeText(const std::string& utf8) {
+    ui::TextField* field = typingInto_.get();
+    if (field && field->isRunning() && field->isVisible()) field->setText(field->text() + utf8);
+}
+
+bool HeadlessBackend::saveScreenshot(const std::string&, std::string& error) {
+    error = "the headless back end draws no pictures";
+    return false;
 }
 
 Size HeadlessBackend::frameSize() const {

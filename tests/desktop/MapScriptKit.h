@@ -13,6 +13,7 @@
 #include "data/GameReset.h"
 #include "eng/Assets.h"
 #include "eng/Director.h"
+#include "eng/HeadlessBackend.h"
 #include "eng/script/ScriptParser.h"
 #include "eng/script/ScriptRunner.h"
 #include "world/MapScene.h"
@@ -34,9 +35,17 @@ class MapScriptTest : public SdlTest {
 
     // Opens map 0, lets open() show what the script plays, then plays the
     // script named in the environment variable; false when it names none.
+    // With VORNA_SCRIPT_HEADLESS set, the headless back end plays it instead.
     bool PlayOnMapZero(const char* scriptVariable, const std::function<void()>& open) {
         const char* file = std::getenv(scriptVariable);
         if (!file) return false;
+        eng::script::ScriptHost* host = backend_;
+        if (std::getenv("VORNA_SCRIPT_HEADLESS")) {
+            auto headless = std::make_unique<eng::HeadlessBackend>(true);
+            host = headless.get();
+            backend_ = nullptr;
+            eng::Director::get().setBackend(std::move(headless));
+        }
         std::ifstream in(file);
         std::stringstream text;
         text << in.rdbuf();
@@ -50,7 +59,7 @@ class MapScriptTest : public SdlTest {
         // The script names nodes from here.
         MapScene::Instance->setName("map");
         open();
-        const eng::script::RunResult result = eng::script::ScriptRunner(*backend_).run(parsed.script);
+        const eng::script::RunResult result = eng::script::ScriptRunner(*host).run(parsed.script);
         EXPECT_EQ(result.exitCode, 0) << result.message;
         return true;
     }

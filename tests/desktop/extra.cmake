@@ -54,6 +54,21 @@ add_test(NAME desktop_script_map_exits
   WORKING_DIRECTORY ${desktop_shots})
 set_tests_properties(desktop_script_map_exits PROPERTIES
   ENVIRONMENT "${desktop_env}" FIXTURES_SETUP desktop_shots LABELS desktop)
+# The same scripted runs on the headless back end (the program's own runs
+# play headless in tests/script).
+foreach(run dialog_pages:PopupScript.TextDialogThenChoicePageOnMapZero:VORNA_POPUP_SCRIPT
+            infobox_itemlist:PopupScript.InfoBoxThenItemListOnMapZero:VORNA_POPUP_SCRIPT
+            strips_panels:PopupScript.StripsVictorySliderProgressAndOverlayOnMapZero:VORNA_POPUP_SCRIPT
+            dance:TrainingGameScript.Dance:VORNA_GAME_SCRIPT
+            ball:TrainingGameScript.Ball:VORNA_GAME_SCRIPT)
+  string(REPLACE ":" ";" parts ${run})
+  list(GET parts 0 script)
+  list(GET parts 1 filter)
+  list(GET parts 2 variable)
+  add_test(NAME headless_script_${script} COMMAND ${target} --gtest_filter=${filter})
+  set_tests_properties(headless_script_${script} PROPERTIES
+    ENVIRONMENT "${desktop_env};VORNA_SCRIPT_HEADLESS=1;${variable}=${dir}/data/${script}.vs" LABELS script)
+endforeach()
 # The screenshot check runs only here, after the scripted runs that write them.
 set(area_test_filter "-ScriptedShot.*:PopupScript.*:TrainingGameScript.*")
 add_test(NAME desktop_script_screenshots

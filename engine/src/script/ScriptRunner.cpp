@@ -25,18 +25,22 @@ std::string quoted(const std::string& s) {
 
 RunResult ScriptRunner::run(const Script& script) {
     Director& d = Director::get();
+    RunResult result;
     for (const Command& c : script.commands) {
-        if (c.kind == CommandKind::Quit) return {};
-        if (d.isEnding()) {
-            return {1, "line " + std::to_string(c.line) + ": the game ended before the script did"};
-        }
+        if (c.kind == CommandKind::Quit) return result;
         std::string failure;
-        if (!execute(c, failure)) return {1, "line " + std::to_string(c.line) + ": " + failure};
+        if (d.isEnding())
+            failure = "the game ended before the script did";
+        else if (execute(c, failure, result))
+            continue;
+        result.exitCode = 1;
+        result.message = "line " + std::to_string(c.line) + ": " + failure;
+        return result;
     }
-    return {};
+    return result;
 }
 
-bool ScriptRunner::execute(const Command& c, std::string& failure) {
+bool ScriptRunner::execute(const Command& c, std::string& failure, RunResult& result) {
     switch (c.kind) {
         case CommandKind::Wait:
             advance(toMicros(c.seconds));
@@ -63,6 +67,11 @@ bool ScriptRunner::execute(const Command& c, std::string& failure) {
             host_.typeText(c.text);
             return true;
         case CommandKind::Shot:
+            if (!host_.drawsPictures()) {
+                result.notes.push_back("line " + std::to_string(c.line) + ": shot " + c.path +
+                                       ": passed over, this back end draws no pictures");
+                return true;
+            }
             if (host_.saveScreenshot(c.path, failure)) return true;
             failure = "shot " + c.path + ": " + failure;
             return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "eng/Clock.h"
 #include "eng/script/ScriptCommand.h"
@@ -9,8 +10,9 @@
 namespace eng::script {
 
 struct RunResult {
-    int exitCode = 0;     // 0 success, 1 a command failed
-    std::string message;  // why it failed, naming the line
+    int exitCode = 0;                // 0 success, 1 a command failed
+    std::string message;             // why it failed, naming the line
+    std::vector<std::string> notes;  // commands passed over, naming the line
 };
 
 // Plays a script against the running game. Time moves only by `wait`, in
@@ -23,7 +25,7 @@ class ScriptRunner {
     RunResult run(const Script& script);
 
   private:
-    bool execute(const Command& c, std::string& failure);
+    bool execute(const Command& c, std::string& failure, RunResult& result);
     void advance(Micros us);
     // One touch phase, delivered by a frame of no time.
     void touch(TouchPhase phase, const Vec2& point);

@@ -8,8 +8,9 @@
 
 namespace eng::ui {
 
-// A one-line text input. The desktop front end types into it through the
-// keyboard handler; headless tests set its text directly.
+// A one-line text input. Back ends type into it through the keyboard
+// handler (the desktop's keyboard, a script's typing); tests may also set
+// its text directly.
 class TextField : public Widget {
   public:
     static constexpr WidgetType kType = WidgetType::TextField;

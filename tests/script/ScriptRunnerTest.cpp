@@ -9,26 +9,12 @@
 #include "eng/script/ScriptRunner.h"
 #include "eng/ui/PageView.h"
 #include "eng/ui/Text.h"
+#include "eng/ui/TextField.h"
 
 using namespace eng;
 using namespace eng::script;
 
 namespace {
-
-// Hands touches to the headless back end and remembers the rest.
-class FakeHost : public ScriptHost {
-  public:
-    void queueTouch(TouchPhase phase, const Vec2& point) override {
-        tk::backend().queueTouch(phase, 0, point);
-    }
-    void typeText(const std::string& utf8) override { typed.push_back(utf8); }
-    bool saveScreenshot(const std::string& file, std::string& error) override {
-        shots.push_back(file);
-        error = "no pictures here";
-        return file != "fail.png";
-    }
-    std::vector<std::string> typed, shots;
-};
 
 class ScriptRunnerTest : public tk::EngineTest {
   protected:
@@ -57,10 +43,10 @@ class ScriptRunnerTest : public tk::EngineTest {
     RunResult run(const std::string& text) {
         const ParseResult parsed = parseScript(text);
         EXPECT_TRUE(parsed.ok());
-        return ScriptRunner(host_).run(parsed.script);
+        // The headless back end is the host, as in a scripted run without a display.
+        return ScriptRunner(tk::backend()).run(parsed.script);
     }
 
-    FakeHost host_;
     Ptr<Scene> scene_;
     Ptr<ui::Text> label_;
 };
@@ -104,7 +90,6 @@ TEST_F(ScriptRunnerTest, AFailedExpectationNamesTheLinePathAndTextFound) {
         {"tap menu/Button\n", "line 1: tap menu/Button: no node \"menu\" under the scene"},
         {"expect-node layer/Text_title/x\n",
          "line 1: expect-node layer/Text_title/x: no node \"x\" under \"layer/Text_title\""},
-        {"shot fail.png\n", "line 1: shot fail.png: no pictures here"},
     };
     for (const Case& c : cases) {
         const RunResult r = run(c.script);
@@ -123,10 +108,17 @@ TEST_F(ScriptRunnerTest, QuitEndsTheRunAndAnEndedGameFailsTheRest) {
     EXPECT_EQ(run("quit\n").exitCode, 0);        // a script may expect the game to end
 }
 
-TEST_F(ScriptRunnerTest, TypingAndShotsGoToTheHost) {
-    EXPECT_EQ(run("type 张三\nshot a.png\n").exitCode, 0);
-    EXPECT_EQ(host_.typed, std::vector<std::string>{"张三"});
-    EXPECT_EQ(host_.shots, std::vector<std::string>{"a.png"});
+TEST_F(ScriptRunnerTest, TypingGoesToTheTappedFieldAndShotsArePassedOverHeadless) {
+    auto field = ui::TextField::create();
+    field->setName("TextField_name");
+    field->setContentSize({200, 40});
+    field->setPosition(600, 400);
+    scene_->getChildByName("layer")->addChild(field);
+    const RunResult r = run("type 无人\ntap layer/TextField_name\ntype 张三\nshot a.png\n");
+    EXPECT_EQ(r.exitCode, 0) << r.message;
+    EXPECT_EQ(field->text(), "张三") << "typed before the tap, the text went nowhere";
+    EXPECT_EQ(r.notes,
+              std::vector<std::string>{"line 4: shot a.png: passed over, this back end draws no pictures"});
 }
 
 TEST_F(ScriptRunnerTest, PicturesAreFoundOnVisibleNodesOnly) {
