@@ -86,6 +86,19 @@ const std::vector<eng::ui::LayoutNodeRef>& LayoutNodes::Table() {
         {"Net/NetMainLayer.csb", "Panel_container/Button_battle", WidgetType::Button},
         {"Net/NetMainLayer.csb", "Panel_container/Button_2", WidgetType::Button},
         {"Net/NetMainLayer.csb", "Panel_container/Image_4", WidgetType::ImageView},
+        {"NPCMenu/NPCMenu.csb", "Panel_container", WidgetType::Panel},
+        {"NPCMenu/NPCMenu.csb", "Panel_container/Panel_npcmenu", WidgetType::Panel},
+        {"NPCMenu/NPCMenu.csb", "Panel_container/Panel_npcmenu/Button_talk", WidgetType::Button},
+        {"NPCMenu/NPCMenu.csb", "Panel_container/Panel_npcmenu/Button_view", WidgetType::Button},
+        {"NPCMenu/NPCMenu.csb", "Panel_container/Panel_npcmenu/Button_fight", WidgetType::Button},
+        {"NPCMenu/NPCMenu.csb", "Panel_container/Panel_npcmenu/Button_spar", WidgetType::Button},
+        {"NPCMenu/NPCMenu.csb", "Panel_container/Panel_npcmenu/Button_fifth", WidgetType::Button},
+        {"ViewNPC/ViewNPCLayer.csb", "Panel_container", WidgetType::Panel},
+        {"ViewNPC/ViewNPCLayer.csb", "Panel_container/Panel_View", WidgetType::Panel},
+        {"ViewNPC/ViewNPCLayer.csb", "Panel_container/Panel_View/Text_title", WidgetType::Text},
+        {"ViewNPC/ViewNPCLayer.csb", "Panel_container/Panel_View/Text_npcinfo", WidgetType::Text},
+        {"ViewNPC/ViewNPCLayer.csb", "Panel_container/Panel_View/Text_script", WidgetType::Text},
+        {"ViewNPC/ViewNPCLayer.csb", "Panel_container/Panel_View/Image_3", WidgetType::ImageView},
     };
     return table;
 }

@@ -177,6 +177,35 @@ void barFill(Canvas& c) {
     roundedRect(c, 6, 4, w - 6, h * 0.45f, h / 4, rgb(0xF2D48A, 0.7f));
 }
 
+// A person menu button: a dark wooden tablet with a gold rim, under a
+// light caption.
+void tabletButton(Canvas& c) {
+    float w = c.width(), h = c.height();
+    roundedRect(c, 0, 0, w, h, 12, rgb(0x000000, 0.3f));
+    roundedRect(c, 2, 2, w - 2, h - 4, 10, pal::gold);
+    roundedRect(c, 5, 5, w - 5, h - 7, 8, pal::darkWood);
+    roundedRect(c, 9, 8, w - 9, h * 0.4f, 6, rgb(0xFFFFFF, 0.12f));
+}
+
+// The look screen's emblem: a taiji in ink and paper inside a gold ring,
+// which turns slowly beside the portrait.
+void taiji(Canvas& c) {
+    float w = c.width(), h = c.height(), r = std::min(w, h) / 2 - 6;
+    float cx = w / 2, cy = h / 2;
+    c.fillCircle(cx, cy, r + 5, pal::gold);
+    c.shadeRect(0, 0, w, h, [&](float x, float y) {
+        float dx = x - cx, dy = y - cy;
+        if (std::hypot(dx, dy) > r) return Rgba{0, 0, 0, 0};
+        // Dark on the left half, with the two small discs swapping halves.
+        bool dark = dx < 0;
+        if (std::hypot(dx, dy - r / 2) < r / 2) dark = false;
+        if (std::hypot(dx, dy + r / 2) < r / 2) dark = true;
+        if (std::hypot(dx, dy - r / 2) < r / 7) dark = true;
+        if (std::hypot(dx, dy + r / 2) < r / 7) dark = false;
+        return dark ? pal::ink : pal::paper;
+    });
+}
+
 // Particle textures: a soft round spot whose alpha falls off from the centre.
 void softSpot(Canvas& c, Rgba inner, Rgba outer) {
     float w = c.width(), h = c.height();
@@ -218,6 +247,10 @@ const std::vector<Picture>& pictures() {
         {"checkbox_normal.png", 73, 73, [](Canvas& c) { checkbox(c, false); }},
         {"checkbox_checked.png", 73, 73, [](Canvas& c) { checkbox(c, true); }},
         {"NPCMenu/btn_npcmenu_pressed.png", 60, 50, rowHighlight},
+        {"NPCMenu/btn_npcmenu.png", 60, 50, tabletButton},
+        {"NPCMenu/npcmenu_bg.png", 96, 96, listPanel},
+        {"ViewNPC/viewnpc_bg.png", 120, 120, pagePanel},
+        {"ViewNPC/taiji.png", 180, 180, taiji},
         {"SliderOption/sliderTrack2.png", 360, 19, sliderTrack},
         {"SliderOption/sliderThumb.png", 40, 40, sliderThumb},
         {"Loading/spinner.png", 120, 120, spinner},
