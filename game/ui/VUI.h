@@ -8,7 +8,9 @@
 
 namespace eng::ui {
 class ListView;
+class Widget;
 enum class ListViewEventType;
+enum class TouchEventType;
 }  // namespace eng::ui
 
 // The dialog toolkit and the game's menus and screens. Pop-ups open on the
@@ -97,8 +99,19 @@ class VUI {
     static int NPCPIC;        // tile code of the person's map picture
     static int NPCMenuX;      // x of the menu panel
     static int NPCTileIndex;  // map tag of the person's picture; -1 not on the map
+    // Index into NPCMenuItem of the fifth button: 4 trade, 5 become
+    // apprentice, 6 ask for teaching; below 1 no fifth button.
+    static int NPCMenuLast;
+    // Captions of the seven possible buttons; only 4..6 are read.
+    static const std::string NPCMenuItem[7];
+    // Sets NPCID, NPCName and NPCMenuLast for the person.
     static void CreateNPCLastItem(int npc);
     // Opens the person menu for the members above.
     static void DoNPCMenu();
+    // The five buttons' handler; the button's tag says which it is.
+    static void onNPCMenuButton(eng::ui::Widget* sender, eng::ui::TouchEventType type);
+    static void DoNPCTalk(int npc);
+    // The look screen of NPCID: a short portrait with a rating.
+    static void DoNPCView();
     static void ResetNPCMenu();
 };
