@@ -31,6 +31,9 @@ struct Exchange {
 namespace {
 
 constexpr const char* kJson = "application/json; charset=utf-8";
+// Event loops sharing the connections: reading and writing replies is cheap,
+// but more than one keeps a busy machine from starving the only one.
+constexpr unsigned kEventThreads = 4;
 // Headers live in this per-connection arena; more of them get 431.
 constexpr size_t kConnectionMemory = 32 * 1024;
 // An oversized body up to this size is read and dropped before its 413, so
@@ -138,11 +141,11 @@ bool GameServer::start() {
     const int socket = listen_.release();
     daemon_ = MHD_start_daemon(
         MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr,
-        &HttpCallbacks::request, this, MHD_OPTION_LISTEN_SOCKET, socket, MHD_OPTION_CONNECTION_LIMIT,
-        config_.limits.maxConnections, MHD_OPTION_CONNECTION_TIMEOUT, config_.limits.idleSeconds,
-        MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory, MHD_OPTION_NOTIFY_COMPLETED,
-        &HttpCallbacks::completed, this, MHD_OPTION_NOTIFY_CONNECTION, &HttpCallbacks::connection, this,
-        MHD_OPTION_END);
+        &HttpCallbacks::request, this, MHD_OPTION_LISTEN_SOCKET, socket, MHD_OPTION_THREAD_POOL_SIZE,
+        kEventThreads, MHD_OPTION_CONNECTION_LIMIT, config_.limits.maxConnections,
+        MHD_OPTION_CONNECTION_TIMEOUT, config_.limits.idleSeconds, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
+        kConnectionMemory, MHD_OPTION_NOTIFY_COMPLETED, &HttpCallbacks::completed, this,
+        MHD_OPTION_NOTIFY_CONNECTION, &HttpCallbacks::connection, this, MHD_OPTION_END);
     if (daemon_ == nullptr) ::close(socket);
     return daemon_ != nullptr;
 }

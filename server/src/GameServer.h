@@ -23,7 +23,7 @@ struct Exchange;
 // The game server on HTTP: POST of a form body to "/user/create",
 // "/user/save" and "/user/read"; every answer of the game's own is status
 // 200 with a JSON object, other methods get 405 and other paths 404.
-// One event loop reads every connection, so a slow client holds no thread;
+// A few event loops read every connection, so a slow client holds no thread;
 // the requests it completes are answered on worker threads, those needing
 // the slow password hash apart from the rest so that a flood of logins
 // never holds up a player whose login is known.
