@@ -132,6 +132,15 @@ void captionButton(Canvas& c, bool pressed) {
     roundedRect(c, 10, 8, w - 10, h * 0.42f, h / 5, rgb(0xFFFFFF, pressed ? 0.3f : 0.15f));
 }
 
+// The main menu's button while its screen is open: the same shape, faded
+// to grey wood, so it reads as out of use.
+void dimmedCaptionButton(Canvas& c) {
+    float w = c.width(), h = c.height();
+    roundedRect(c, 0, 0, w, h, h / 2, rgb(0x000000, 0.3f));
+    roundedRect(c, 2, 2, w - 2, h - 4, h / 2 - 2, rgb(0x8A7A60));
+    roundedRect(c, 5, 5, w - 5, h - 7, h / 2 - 5, rgb(0x5A5048));
+}
+
 // Nine-slice panel of the item list: dark lacquer with a gold rim, under
 // light row texts and the gold pressed row.
 void listPanel(Canvas& c) {
@@ -263,6 +272,10 @@ const std::vector<Picture>& pictures() {
         {"InfoBox/btn_caption.png", 150, 70, [](Canvas& c) { captionButton(c, false); }},
         {"InfoBox/btn_caption_pressed.png", 150, 70, [](Canvas& c) { captionButton(c, true); }},
         {"ItemList/itemlist_bg.png", 96, 96, listPanel},
+        {"MainMenu/mainmenu_bg.png", 96, 96, listPanel},
+        {"MainMenu/btn_menu.png", 130, 66, [](Canvas& c) { captionButton(c, false); }},
+        {"MainMenu/btn_menu_pressed.png", 130, 66, [](Canvas& c) { captionButton(c, true); }},
+        {"MainMenu/btn_menu_dimmed.png", 130, 66, dimmedCaptionButton},
         {"snow.png", 32, 32, [](Canvas& c) { softSpot(c, rgb(0xFFFFFF), rgb(0xDDE8F4)); }},
         {"fire.png", 32, 32, [](Canvas& c) { softSpot(c, rgb(0xFFF2B0), rgb(0xF26A1E)); }},
         {"hits.png", 206, 198, hitBurst},
