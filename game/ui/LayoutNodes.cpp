@@ -99,6 +99,12 @@ const std::vector<eng::ui::LayoutNodeRef>& LayoutNodes::Table() {
         {"ViewNPC/ViewNPCLayer.csb", "Panel_container/Panel_View/Text_npcinfo", WidgetType::Text},
         {"ViewNPC/ViewNPCLayer.csb", "Panel_container/Panel_View/Text_script", WidgetType::Text},
         {"ViewNPC/ViewNPCLayer.csb", "Panel_container/Panel_View/Image_3", WidgetType::ImageView},
+        {"MainMenu/MainMenuLayer.csb", "Panel_container", WidgetType::Panel},
+        {"MainMenu/MainMenuLayer.csb", "Panel_container/Panel_mainmenu", WidgetType::Panel},
+        {"MainMenu/MainMenuLayer.csb", "Panel_container/Panel_mainmenu/Button_view", WidgetType::Button},
+        {"MainMenu/MainMenuLayer.csb", "Panel_container/Panel_mainmenu/Button_object", WidgetType::Button},
+        {"MainMenu/MainMenuLayer.csb", "Panel_container/Panel_mainmenu/Button_skill", WidgetType::Button},
+        {"MainMenu/MainMenuLayer.csb", "Panel_container/Panel_mainmenu/Button_function", WidgetType::Button},
     };
     return table;
 }

@@ -97,6 +97,11 @@ eng::Node* CloseNextStep(const std::string& layerName, std::function<void()> aft
     return layer;
 }
 
+bool IsClosing(const std::string& layerName) {
+    const eng::Node* layer = Oldest(layerName);
+    return layer && layer->getTag() == kClosingTag;
+}
+
 void RemoveOldest(const std::string& layerName) {
     if (eng::Node* layer = Oldest(layerName)) layer->removeFromParent();
 }

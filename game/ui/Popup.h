@@ -55,6 +55,10 @@ eng::Node* Close(const std::string& layerName, const std::string& panelPath, con
 // the next step of the main loop.
 eng::Node* CloseNextStep(const std::string& layerName, std::function<void()> after);
 
+// True while the oldest layer of that name has begun to close (its exit is
+// running or its removal is queued).
+bool IsClosing(const std::string& layerName);
+
 // Removes the oldest layer of that name at once, reporting nothing.
 void RemoveOldest(const std::string& layerName);
 

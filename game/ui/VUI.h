@@ -93,6 +93,37 @@ class VUI {
     static void ShowLoading(const std::string& title);
     static void HideLoading();
 
+    // --- the map's main menu and its screens ---
+    // Makes the main menu's buttons bright and touchable again when a screen
+    // it opened closes; nothing when the menu is gone or sliding away.
+    static void EnableMainMenu();
+    static void DoPlayerView();
+    static void DoPlayerObject();
+    static void DoPlayerSkill();
+
+    // --- function menu and timed cultivation ---
+    static const std::string FunctionMenu[6];
+    static const std::string NeiliMenu[4];
+    static const std::string FALIMenu[2];
+    // Numbers the heals' delayed messages ("liaoshang%d").
+    static int healCounter;
+    static void DoFuction();
+    static void onFunctionMenuPicked(int row);
+    static void onNeiliMenuPicked(int row);
+    static void onFaliMenuPicked(int row);
+    static void onPracticeListPicked(int row);
+    // Timed practice of the skill in VPlayer::Skills[slot].
+    static void PracticeSkill(int slot);
+    // One step of each timed activity, run by its repeating timer.
+    static void onSitCrossleggedTick(float seconds);
+    static void onMingSiTick(float seconds);
+    static void onPracticeSkillTick(int slot);
+    // Slider reports; the ceiling text depends on the value at opening.
+    static void onPullPowerChosen(int value, int opened, int max);
+    static void onPullMagicChosen(int value, int opened, int max);
+    static void onSaveResult(int result);
+    static void onExitConfirmed(int result);
+
     // --- person menu: who was tapped last on the map ---
     static int NPCID;
     static std::string NPCName;

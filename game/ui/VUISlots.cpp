@@ -20,4 +20,5 @@ void VUI::Reset() {
           &selectRoleCallback, &designPointCallback, &loginCallback})
         *slot = nullptr;
     bottomDialogCounter = 0;
+    healCounter = 0;
 }

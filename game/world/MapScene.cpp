@@ -43,7 +43,9 @@ eng::Ptr<MapScene> MapScene::create() {
 }
 
 bool MapScene::init() {
-    return Layer::init();
+    if (!Layer::init()) return false;
+    initMenus();
+    return true;
 }
 
 void MapScene::update(float seconds) {

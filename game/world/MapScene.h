@@ -6,6 +6,7 @@
 #include "eng/Touch.h"
 #include "eng/skeleton/Armature.h"
 #include "eng/texture/Texture.h"
+#include "eng/ui/Menu.h"
 #include "eng/ui/Slider.h"
 
 namespace eng {
@@ -106,6 +107,20 @@ class MapScene : public eng::Layer {
     void startWalking(int facing);
     void stopWalking();
 
+    // --- the map's buttons and the main menu ---
+    // The corner, main-menu and arrow buttons, each alone in a menu at z 1.
+    void initMenus();
+    // Corner button: the link-battle menu.
+    void menuCloseCallback(eng::ui::MenuItemImage* sender);
+    // Main-menu button: stops a walk, or slides the main menu in.
+    void mainMenuCallback(eng::ui::MenuItemImage* sender);
+    // End of the main menu's slide-out: removes it.
+    void onMainMenuEnded();
+    // While the player is walking out of the map or waiting to fly off, the
+    // map's buttons do nothing, so that nothing opens on the map being left.
+    bool mapChangePending() const { return mapChangePending_; }
+    void setMapChangePending(bool pending) { mapChangePending_ = pending; }
+
   private:
     void deselectExit(float seconds);
     bool standsUnder(const eng::Node* picture) const;
@@ -126,6 +141,10 @@ class MapScene : public eng::Layer {
     void leaveBy(int code);
     void showNpcName(const std::string& name);
     void addSnow();
+    void onArrow(int facing);
+    void openMainMenu();
+    bool mainMenuTouchBegan(const eng::Touch& touch);
+    void mainMenuTouchEnded(const eng::Touch& touch);
 
     eng::Armature* player_ = nullptr;
     int mapId_ = 0;
@@ -141,6 +160,7 @@ class MapScene : public eng::Layer {
     int facing_ = 1;
     int walking_ = 0;
     float walkSpeed_ = 300;
+    bool mapChangePending_ = false;
     eng::Sprite* background_ = nullptr;
     eng::Sprite* backgroundCopy_ = nullptr;
 };
