@@ -119,7 +119,6 @@ class MapScene : public eng::Layer {
     // While the player is walking out of the map or waiting to fly off, the
     // map's buttons do nothing, so that nothing opens on the map being left.
     bool mapChangePending() const { return mapChangePending_; }
-    void setMapChangePending(bool pending) { mapChangePending_ = pending; }
 
   private:
     void deselectExit(float seconds);

@@ -48,6 +48,7 @@ bool MapScene::canLeaveBy(int code) const {
 }
 
 void MapScene::walkOut(const eng::Node* picture, int code) {
+    mapChangePending_ = true;
     unscheduleAllTimers();
     unscheduleUpdate();
     if (!player_) return leaveBy(code);

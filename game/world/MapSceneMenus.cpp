@@ -92,7 +92,7 @@ void MapScene::initMenus() {
     for (const Button& b : buttons) {
         // A menu or screen opened while the map is being left would land on it.
         auto act = [this, act = b.act](eng::ui::MenuItemImage* item) {
-            if (!mapChangePending_) act(item);
+            if (!mapChangePending()) act(item);
         };
         eng::Ptr<eng::ui::MenuItemImage> item = eng::ui::MenuItemImage::create(b.normal, b.pressed, act);
         item->setPosition(b.centre(o, v, item->getContentSize()));

@@ -47,4 +47,5 @@ void MapScene::flyTo(int row) {
     scheduleOnce([this, town, w](float) { enterMap(town, w, kFacingRight, 0); }, kFlightDelaySeconds,
                  "flyto");
     VPlayer::NowFP -= kFlightForce;
+    mapChangePending_ = true;
 }

@@ -2,7 +2,7 @@
 // and that the open menu keeps every touch from the map below.
 #include <string>
 
-#include "MapSceneKit.h"
+#include "MapExitKit.h"
 #include "eng/audio/RecordingAudio.h"
 #include "eng/ui/Button.h"
 #include "eng/ui/Menu.h"
@@ -16,10 +16,10 @@ const std::string kButtons = "layer_mainmenu/Panel_container/Panel_mainmenu/";
 // Beside the menu's panel, on the ground of the map.
 constexpr eng::Vec2 kBeside{300, 100};
 
-class MapMenusTest : public MapSceneTest {
+class MapMenusTest : public MapExitTest {
   protected:
     void SetUp() override {
-        MapSceneTest::SetUp();
+        MapExitTest::SetUp();
         scene = open(0);
     }
     eng::Node* menuItem(const std::string& menuName) {
@@ -186,13 +186,32 @@ TEST_F(MapMenusTest, TheScreenButtonsSoundAndGiveTheMenuBack) {
     }
 }
 
+// Map 0: column 26 the general store's exit; town 0 of the travel list.
 TEST_F(MapMenusTest, WhileTheMapIsBeingLeftItsButtonsDoNothing) {
-    scene->setMapChangePending(true);
-    for (eng::Node* item :
-         {cornerItem(), menuItem("btn_mainmenu"), menuItem("btn_rightmenu"), menuItem("btn_leftmenu")})
-        tapIn(item);
-    tk::advance(0.3);
-    EXPECT_FALSE(scene->isWalking());
-    EXPECT_EQ(scene->getChildByName(kMainMenu), nullptr);
-    EXPECT_EQ(played("audio/button.mp3"), 0);
+    for (const bool flying : {false, true}) {
+        SCOPED_TRACE(flying ? "waiting to fly off" : "walking out");
+        // Flying last: its scene would change map under the next case.
+        if (flying) {
+            scene = open(0);
+            scene->flyTo(0);
+        } else {
+            scene = standUnder(0, 26);
+            tapTwice(column(scene, 26));
+        }
+        ASSERT_TRUE(scene->mapChangePending());
+        const int sounds = played("audio/button.mp3");
+        for (eng::Node* item :
+             {cornerItem(), menuItem("btn_mainmenu"), menuItem("btn_rightmenu"), menuItem("btn_leftmenu")})
+            tapIn(item);
+        EXPECT_FALSE(scene->isWalking());
+        EXPECT_EQ(scene->getChildByName(kMainMenu), nullptr);
+        EXPECT_EQ(scene->getChildByName("layer_netmain"), nullptr);
+        EXPECT_EQ(played("audio/button.mp3"), sounds);
+    }
+}
+
+TEST_F(MapMenusTest, TheCornerButtonOpensTheLinkBattleMenu) {
+    tapIn(cornerItem());
+    EXPECT_EQ(played("audio/button.mp3"), 1);
+    EXPECT_NE(scene->getChildByName("layer_netmain"), nullptr);
 }
