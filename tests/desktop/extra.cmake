@@ -55,6 +55,12 @@ foreach(game Dance Ball)
   set_tests_properties(desktop_script_${script} PROPERTIES
     ENVIRONMENT "${desktop_env};VORNA_GAME_SCRIPT=${dir}/data/${script}.vs" FIXTURES_SETUP desktop_shots LABELS desktop)
 endforeach()
+# A whole fight on map 0, started by a host as the person menu will start it.
+add_test(NAME desktop_script_battle
+  COMMAND ${target} --gtest_filter=BattleScript.*
+  WORKING_DIRECTORY ${desktop_shots})
+set_tests_properties(desktop_script_battle PROPERTIES
+  ENVIRONMENT "${desktop_env};VORNA_BATTLE_SCRIPT=${dir}/data/battle.vs" FIXTURES_SETUP desktop_shots LABELS desktop)
 # Into a room of map 0 through an exit and back out through its door.
 add_test(NAME desktop_script_map_exits
   COMMAND vorna --assets ${VORNA_ASSET_DIR} --start-map 0 --script ${dir}/data/map_exits.vs
@@ -77,11 +83,11 @@ foreach(run dialog_pages:PopupScript.TextDialogThenChoicePageOnMapZero:VORNA_POP
     ENVIRONMENT "${desktop_env};VORNA_SCRIPT_HEADLESS=1;${variable}=${dir}/data/${script}.vs" LABELS script)
 endforeach()
 # The screenshot check runs only here, after the scripted runs that write them.
-set(area_test_filter "-ScriptedShot.*:PopupScript.*:TrainingGameScript.*")
+set(area_test_filter "-ScriptedShot.*:PopupScript.*:TrainingGameScript.*:BattleScript.*")
 add_test(NAME desktop_script_screenshots
   COMMAND ${target} --gtest_filter=ScriptedShot.*)
 set_tests_properties(desktop_script_screenshots PROPERTIES
-  ENVIRONMENT "VORNA_SHOTS=${desktop_shots}/desktop-logo.png\\;${desktop_shots}/desktop-dialog.png\\;${desktop_shots}/desktop-choice.png\\;${desktop_shots}/desktop-infobox.png\\;${desktop_shots}/desktop-itemlist.png\\;${desktop_shots}/desktop-map-start.png\\;${desktop_shots}/desktop-map-scrolled.png\\;${desktop_shots}/desktop-exit-selected.png\\;${desktop_shots}/desktop-room.png\\;${desktop_shots}/desktop-back-on-map.png\\;${desktop_shots}/desktop-dance.png\\;${desktop_shots}/desktop-ball.png\\;${desktop_shots}/desktop-strip.png\\;${desktop_shots}/desktop-victory.png\\;${desktop_shots}/desktop-slider.png\\;${desktop_shots}/desktop-progress.png\\;${desktop_shots}/desktop-loading.png\\;${desktop_shots}/desktop-network.png\\;${desktop_shots}/desktop-npcmenu.png\\;${desktop_shots}/desktop-talk.png\\;${desktop_shots}/desktop-npcview.png"
+  ENVIRONMENT "VORNA_SHOTS=${desktop_shots}/desktop-logo.png\\;${desktop_shots}/desktop-dialog.png\\;${desktop_shots}/desktop-choice.png\\;${desktop_shots}/desktop-infobox.png\\;${desktop_shots}/desktop-itemlist.png\\;${desktop_shots}/desktop-map-start.png\\;${desktop_shots}/desktop-map-scrolled.png\\;${desktop_shots}/desktop-exit-selected.png\\;${desktop_shots}/desktop-room.png\\;${desktop_shots}/desktop-back-on-map.png\\;${desktop_shots}/desktop-dance.png\\;${desktop_shots}/desktop-ball.png\\;${desktop_shots}/desktop-strip.png\\;${desktop_shots}/desktop-victory.png\\;${desktop_shots}/desktop-slider.png\\;${desktop_shots}/desktop-progress.png\\;${desktop_shots}/desktop-loading.png\\;${desktop_shots}/desktop-network.png\\;${desktop_shots}/desktop-npcmenu.png\\;${desktop_shots}/desktop-talk.png\\;${desktop_shots}/desktop-npcview.png\\;${desktop_shots}/desktop-battle.png\\;${desktop_shots}/desktop-battle-parry.png"
   FIXTURES_REQUIRED desktop_shots LABELS desktop)
 # A failed expectation ends the run with 1 and names the line, the node and
 # what was found.
