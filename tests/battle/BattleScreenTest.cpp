@@ -11,14 +11,11 @@
 #include "eng/Sprite.h"
 #include "eng/audio/RecordingAudio.h"
 #include "eng/skeleton/Armature.h"
-#include "eng/ui/ListView.h"
 #include "eng/ui/LoadingBar.h"
 
 namespace {
 
 using W = BattlePlayer;
-
-const char* const kPanel = "layer_battle/Panel_container/";
 
 class BattleScreen : public BattleHostTest {
   protected:
@@ -33,21 +30,12 @@ class BattleScreen : public BattleHostTest {
         openBattle();
         tk::advance(0.25);
     }
-    eng::Node* node(const std::string& name) { return tk::find(host.get(), kPanel + name); }
+    eng::Node* node(const std::string& name) { return screenNode(name); }
     float bar(const std::string& name) { return dynamic_cast<eng::ui::LoadingBar*>(node(name))->percent(); }
     eng::Armature* figure() { return dynamic_cast<eng::Armature*>(node("player_sprite")); }
     bool press(const std::string& button) { return tk::tap(node(button)); }
     int played(const char* sound) const {
         return eng::recordingAudio()->count(eng::AudioCall::PlayEffect, sound);
-    }
-    std::optional<std::string> strip() {
-        return tk::textOf(
-            tk::find(host.get(), "layer_battlebottomdialog/Panel_container/Panel_bottomdialog/Text_dialog"));
-    }
-    eng::Node* listRow(int i) {
-        auto* list = dynamic_cast<eng::ui::ListView*>(
-            tk::find(host.get(), "layer_itemlist/Panel_container/Panel_itemlist/ListView_item"));
-        return list ? list->getItem(i) : nullptr;
     }
     std::vector<std::string> listRows() {
         std::vector<std::string> rows;
@@ -217,9 +205,9 @@ TEST_F(BattleScreen, ForceMenuWithoutAnInnerSkillTellsWhyFor1_2s) {
     EXPECT_EQ(listRows(), (std::vector<std::string>{"加力", "吸气"}));
     ASSERT_TRUE(tk::tap(listRow(0)));
     tk::advance(0.3);
-    EXPECT_EQ(strip(), "你必须选择你要用的内功心法");
+    EXPECT_EQ(stripText(), "你必须选择你要用的内功心法");
     tk::advance(1.2);
-    EXPECT_EQ(strip(), std::nullopt);
+    EXPECT_EQ(stripText(), std::nullopt);
     EXPECT_EQ(tk::find(host.get(), "layer_slider"), nullptr);
 }
 
@@ -242,7 +230,7 @@ TEST_F(BattleScreen, TheForceSliderSetsForceWithinTheMaximum) {
     EXPECT_EQ(VBattle::SearchSendingValue(0, W::PullPower), 25);
     BUI::onPullPowerChosen(-5);
     EXPECT_EQ(side(0)[W::PullPower], 0);
-    EXPECT_EQ(strip(), std::nullopt);  // opened below the maximum: no message
+    EXPECT_EQ(stripText(), std::nullopt);  // opened below the maximum: no message
 
     side(0)[W::PullPower] = 25;
     BUI::scriptSequeceTime = 0;
@@ -250,9 +238,9 @@ TEST_F(BattleScreen, TheForceSliderSetsForceWithinTheMaximum) {
     BUI::onPullPowerChosen(12);
     EXPECT_EQ(side(0)[W::PullPower], 12);
     tk::advance(0.1);
-    EXPECT_EQ(strip(), "你目前的加力上限为25");
+    EXPECT_EQ(stripText(), "你目前的加力上限为25");
     tk::advance(1.2);
-    EXPECT_EQ(strip(), std::nullopt);
+    EXPECT_EQ(stripText(), std::nullopt);
 }
 
 TEST_F(BattleScreen, BreathingShowsItsMessageAndTheBarsAtOnce) {
@@ -270,9 +258,9 @@ TEST_F(BattleScreen, BreathingShowsItsMessageAndTheBarsAtOnce) {
     EXPECT_FLOAT_EQ(bar("LoadingBar_playerhp"), 100);
     EXPECT_FLOAT_EQ(bar("LoadingBar_playermp"), 40);
     tk::advance(0.1);
-    EXPECT_EQ(strip(), "你深深吸了几口气,脸色看起来好多了.");
+    EXPECT_EQ(stripText(), "你深深吸了几口气,脸色看起来好多了.");
     tk::advance(1.0);
-    EXPECT_EQ(strip(), std::nullopt);
+    EXPECT_EQ(stripText(), std::nullopt);
     EXPECT_EQ(VBattle::CurrentPlayer, 0);  // the turn is not used
 }
 

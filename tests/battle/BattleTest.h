@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "GameAssets.h"
@@ -11,6 +13,7 @@
 #include "battle/VBattle.h"
 #include "eng/Assets.h"
 #include "eng/Engine.h"
+#include "eng/ui/ListView.h"
 #include "world/MapScene.h"
 
 // Both combatants as blank records: every word 0, every skill pair empty,
@@ -71,6 +74,21 @@ class BattleHostTest : public BattleTest {
     void openBattle() {
         VBattle::IsBattleNow = 1;
         BUI::DrawBaseScreen(false);
+    }
+    // A node of the battle layer's container, null when missing.
+    eng::Node* screenNode(const std::string& name) {
+        return tk::find(host.get(), "layer_battle/Panel_container/" + name);
+    }
+    // The battle strip's text; nullopt while no strip is shown.
+    std::optional<std::string> stripText() {
+        return tk::textOf(
+            tk::find(host.get(), "layer_battlebottomdialog/Panel_container/Panel_bottomdialog/Text_dialog"));
+    }
+    // Row i of the open item list, null when there is none.
+    eng::Node* listRow(int i) {
+        auto* list = dynamic_cast<eng::ui::ListView*>(
+            tk::find(host.get(), "layer_itemlist/Panel_container/Panel_itemlist/ListView_item"));
+        return list ? list->getItem(i) : nullptr;
     }
     eng::Ptr<eng::Scene> scene;
     eng::Ptr<eng::Layer> host;

@@ -18,7 +18,6 @@
 #include "eng/Clock.h"
 #include "eng/Director.h"
 #include "eng/skeleton/Armature.h"
-#include "eng/ui/ListView.h"
 #include "eng/ui/LoadingBar.h"
 
 namespace {
@@ -27,7 +26,6 @@ using W = BattlePlayer;
 
 constexpr int kYes = 0;   // a percent roll that succeeds, or the first pick
 constexpr int kNo = 999;  // a percent roll that fails
-const char* const kPanel = "layer_battle/Panel_container/";
 
 class GoldenTimeline : public BattleHostTest {
   protected:
@@ -47,10 +45,9 @@ class GoldenTimeline : public BattleHostTest {
         look();  // the start of the record
     }
 
-    eng::Node* node(const std::string& name) { return tk::find(host.get(), kPanel + name); }
+    eng::Node* node(const std::string& name) { return screenNode(name); }
     std::string strip() {
-        auto t = tk::textOf(
-            tk::find(host.get(), "layer_battlebottomdialog/Panel_container/Panel_bottomdialog/Text_dialog"));
+        const auto t = stripText();
         return t ? "strip " + *t : "strip -";
     }
     std::string bar(const char* name) {
@@ -99,11 +96,6 @@ class GoldenTimeline : public BattleHostTest {
         seen = now;
     }
     bool press(const char* button) { return tk::tap(node(button)); }
-    eng::Node* listRow(int i) {
-        auto* list = dynamic_cast<eng::ui::ListView*>(
-            tk::find(host.get(), "layer_itemlist/Panel_container/Panel_itemlist/ListView_item"));
-        return list ? list->getItem(i) : nullptr;
-    }
     // Opens the trick list and picks its first row, watching; the pick
     // reports once the list has shrunk away.
     void pickFirstTrick() {

@@ -27,7 +27,7 @@ class Timeline : public BattleHostTest {
         VBattle::CurrentPlayer = playerActs ? 0 : 1;
         return BUI::ScriptText(kind, id);
     }
-    std::optional<std::string> strip() { return tk::textOf(tk::find(host.get(), kStripText)); }
+    std::optional<std::string> strip() { return stripText(); }
     int popups() const { return eng::recordingAudio()->count(eng::AudioCall::PlayEffect, "audio/popup.mp3"); }
 };
 
