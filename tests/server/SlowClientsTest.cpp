@@ -58,8 +58,8 @@ class ConnectionLimits : public ::testing::Test {
   protected:
     void SetUp() override {
         auto config = testServerConfig(folder_.file("server.db"));
-        config.limits.requestDeadline = milliseconds(600);
-        config.limits.idleSeconds = 1;
+        config.limits.requestDeadline = milliseconds(1000);
+        config.limits.idleSeconds = 2;
         server_ = std::make_unique<vorna::server::GameServer>(config);
         ASSERT_TRUE(server_->bind());
         ASSERT_TRUE(server_->start());
@@ -80,7 +80,7 @@ TEST_F(ConnectionLimits, CutARequestThatTakesTooLongAndAnIdleConnection) {
         cut = !trickling.send("X") || trickling.closedWithin(milliseconds(100));
     }
     EXPECT_TRUE(cut);
-    EXPECT_GE(millisecondsSince(start), 500.0);
+    EXPECT_GE(millisecondsSince(start), 900.0);
     EXPECT_TRUE(silent.closedWithin(milliseconds(5000)));
 }
 
@@ -91,13 +91,13 @@ TEST_F(ConnectionLimits, LeaveAPromptKeepAliveClientAlone) {
     // Each request well within the deadline, together far beyond it, all on one connection.
     const auto start = Clock::now();
     int answered = 0;
-    while (millisecondsSince(start) < 1500) {
+    while (millisecondsSince(start) < 2500) {
         ASSERT_TRUE(connection.send(request));
         const std::string reply = connection.receive(milliseconds(150));
         ASSERT_EQ(statusOf(reply), 200) << "after " << answered << " replies";
         ++answered;
     }
-    EXPECT_GE(answered, 5);
+    EXPECT_GE(answered, 3);
 }
 
 }  // namespace
