@@ -1,8 +1,18 @@
-# A fight with the town guard on map 0. The battle screen slides in over
+# A fight with the town guard on map 0: walked under him, the player taps
+# him and the person menu's fight button. The battle screen slides in over
 # the map and the guard, quicker, strikes first; the strip tells each blow
 # and the bars fall when it is told. The attack button answers only once
 # the guard's texts are told; the fight goes on until the player falls and
 # the screen closes.
+wait 0.1
+press 1270 100
+wait 12.78
+release 1270 100
+wait 0.5
+tap 640 400
+wait 0.3
+expect-text map/layer_npcmenu/Panel_container/Panel_npcmenu/Button_fight 战斗
+tap map/layer_npcmenu/Panel_container/Panel_npcmenu/Button_fight
 wait 0.3
 expect-picture Battle/battle_bg.png
 expect-picture Battle/image_vs.png
