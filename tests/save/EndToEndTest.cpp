@@ -8,12 +8,14 @@
 
 #include "SaveTestKit.h"
 #include "ServerFixture.h"
+#include "data/StoryWords.h"
 #include "data/V.h"
 #include "eng/net/FormEncoding.h"
 #include "eng/net/Http.h"
 #include "eng/storage/DeviceStorage.h"
 #include "save/SaveRecordReader.h"
 #include "save/ServerRequests.h"
+#include "ui/VUI.h"
 
 using eng::storage::DeviceStorage;
 
@@ -124,6 +126,61 @@ TEST_F(EndToEnd, AWrongPasswordIsRefusedAndLosesNothing) {
     EXPECT_EQ(kept.json.integer("version"), 1);
     ASSERT_EQ(LoadSaveRecord(kept.json.text("record").value_or("")), RecordLoad::Applied);
     EXPECT_EQ(savedState(), saved);
+}
+
+// Quitting from the function menu after a long time unsaved: from a
+// counter of 365 the game asks to save first; a save the server keeps ends
+// the game, and declining, or a counter of 360, ends it with nothing sent.
+TEST_F(EndToEnd, QuittingAfterALongTimeUnsavedSavesFirstOnlyWhenAsked) {
+    createAccount();
+    logIn(kPassword);
+    V::SetSaves(record);
+    ASSERT_TRUE(runUntil([this] { return !reports.empty(); }));
+    struct Case {
+        int counter;
+        const char* secondAnswer;  // null: no second question
+        bool saved;
+    };
+    const Case cases[] = {
+        {360, nullptr, false}, {365, "Button_cancel", false}, {365, "Button_confirm", true}};
+    int version = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.secondAnswer ? c.secondAnswer : "at once") + " at " +
+                     std::to_string(c.counter));
+        // A fresh engine for each quit, with a pop-up host as the map's.
+        tk::stopEngine();
+        tk::startEngine();
+        eng::net::Http::setTransport(nullptr);
+        eng::Assets::setRoots(gameAssetFolders());
+        auto scene = eng::Scene::create();
+        auto host = eng::Layer::create();
+        scene->addChild(host);
+        eng::Director::get().runWithScene(scene);
+        tk::runFrame();
+        MapScene::Instance = host.get();
+        VPlayer::Money = 1000 + c.counter + (c.saved ? 1 : 0);
+        VCore::RamStory[RamWord::SaveCounter] = c.counter;
+
+        VUI::onFunctionMenuPicked(4);
+        const std::string buttons = "layer_infobox/Panel_container/Panel_infobox/";
+        tk::advance(0.2);
+        tk::tap(tk::find(host.get(), buttons + "Button_confirm"));
+        if (c.secondAnswer) {
+            tk::advance(0.3);
+            tk::tap(tk::find(host.get(), buttons + c.secondAnswer));
+        }
+        EXPECT_TRUE(runUntil([] { return eng::Director::get().isEnding(); }));
+        EXPECT_EQ(VCore::RamStory[RamWord::SaveCounter], c.counter) << "only the menu's own save resets it";
+        MapScene::Instance = nullptr;
+
+        const int money = VPlayer::Money;
+        const Answer kept = read(eng::net::formEncode(kAccount), eng::net::formEncode(kPassword));
+        ASSERT_EQ(kept.state(), 0);
+        version += c.saved ? 1 : 0;
+        EXPECT_EQ(kept.json.integer("version"), version);
+        ASSERT_EQ(LoadSaveRecord(kept.json.text("record").value_or("")), RecordLoad::Applied);
+        EXPECT_EQ(VPlayer::Money == money, c.saved);
+    }
 }
 
 }  // namespace
