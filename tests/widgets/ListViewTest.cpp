@@ -105,4 +105,15 @@ TEST_F(ListViewTouch, SelectionEndMayCloseThePopUpHoldingTheList) {
     EXPECT_EQ(tk::find("layer_widgets"), nullptr);
 }
 
+// The narrow lists of the function menu (120 wide) show the middle of their
+// 360-wide rows, where the row's text stands, and are picked there.
+TEST_F(ListViewTouch, ARowWiderThanTheListShowsItsMiddle) {
+    list().setContentSize(eng::Size(120, 300));
+    addRows(2);
+    EXPECT_FLOAT_EQ(list().getItem(0)->getPositionX(), (120 - 360) / 2.f);
+    tk::touchBegan({800 + 60, 400 - 90});
+    tk::touchEnded({800 + 60, 400 - 90});
+    EXPECT_EQ(ends, (std::vector<int>{1}));
+}
+
 }  // namespace

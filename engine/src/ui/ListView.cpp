@@ -81,16 +81,18 @@ void ListView::setContentSize(const Size& size) {
     layoutRows();
 }
 
-// Rows hang from the top edge, each below the one before; scrolling moves
+// Rows hang from the top edge, each below the one before, centred across
+// the list (a row wider than the list shows its middle); scrolling moves
 // them all up.
 void ListView::layoutRows() {
     scroll_ = std::clamp(scroll_, 0.f, maxScroll());
     float top = getContentSize().height + scroll_;
     for (const auto& row : rows_) {
         const Size& s = row->getContentSize();
+        const float w = s.width * std::abs(row->getScaleX());
         const float h = s.height * std::abs(row->getScaleY());
         const Vec2& a = row->getAnchorPoint();
-        row->setPosition(a.x * s.width * std::abs(row->getScaleX()), top - h + a.y * h);
+        row->setPosition((getContentSize().width - w) / 2 + a.x * w, top - h + a.y * h);
         top -= h + margin_;
     }
 }
