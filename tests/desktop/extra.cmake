@@ -32,6 +32,13 @@ add_test(NAME desktop_script_strips_panels
   WORKING_DIRECTORY ${desktop_shots})
 set_tests_properties(desktop_script_strips_panels PROPERTIES
   ENVIRONMENT "${desktop_env};VORNA_POPUP_SCRIPT=${dir}/data/strips_panels.vs" FIXTURES_SETUP desktop_shots LABELS desktop)
+# The main menu and the function menu on map 0: sitting for a while, then
+# a save that meets no server.
+add_test(NAME desktop_script_function_menu
+  COMMAND ${target} --gtest_filter=MenuScript.MainMenuFunctionMenuSittingAndSavingOnMapZero
+  WORKING_DIRECTORY ${desktop_shots})
+set_tests_properties(desktop_script_function_menu PROPERTIES
+  ENVIRONMENT "${desktop_env};VORNA_MENU_SCRIPT=${dir}/data/function_menu.vs" FIXTURES_SETUP desktop_shots LABELS desktop)
 # Walking and scrolling on map 0 of a new game, opened by the start option.
 add_test(NAME desktop_script_map_walk
   COMMAND vorna --assets ${VORNA_ASSET_DIR} --start-map 0 --script ${dir}/data/map_walk.vs
@@ -83,11 +90,11 @@ foreach(run dialog_pages:PopupScript.TextDialogThenChoicePageOnMapZero:VORNA_POP
     ENVIRONMENT "${desktop_env};VORNA_SCRIPT_HEADLESS=1;${variable}=${dir}/data/${script}.vs" LABELS script)
 endforeach()
 # The screenshot check runs only here, after the scripted runs that write them.
-set(area_test_filter "-ScriptedShot.*:PopupScript.*:TrainingGameScript.*:BattleScript.*")
+set(area_test_filter "-ScriptedShot.*:PopupScript.*:TrainingGameScript.*:BattleScript.*:MenuScript.*")
 add_test(NAME desktop_script_screenshots
   COMMAND ${target} --gtest_filter=ScriptedShot.*)
 set_tests_properties(desktop_script_screenshots PROPERTIES
-  ENVIRONMENT "VORNA_SHOTS=${desktop_shots}/desktop-logo.png\\;${desktop_shots}/desktop-dialog.png\\;${desktop_shots}/desktop-choice.png\\;${desktop_shots}/desktop-infobox.png\\;${desktop_shots}/desktop-itemlist.png\\;${desktop_shots}/desktop-map-start.png\\;${desktop_shots}/desktop-map-scrolled.png\\;${desktop_shots}/desktop-exit-selected.png\\;${desktop_shots}/desktop-room.png\\;${desktop_shots}/desktop-back-on-map.png\\;${desktop_shots}/desktop-dance.png\\;${desktop_shots}/desktop-ball.png\\;${desktop_shots}/desktop-strip.png\\;${desktop_shots}/desktop-victory.png\\;${desktop_shots}/desktop-slider.png\\;${desktop_shots}/desktop-progress.png\\;${desktop_shots}/desktop-loading.png\\;${desktop_shots}/desktop-network.png\\;${desktop_shots}/desktop-npcmenu.png\\;${desktop_shots}/desktop-talk.png\\;${desktop_shots}/desktop-npcview.png\\;${desktop_shots}/desktop-battle.png\\;${desktop_shots}/desktop-battle-parry.png"
+  ENVIRONMENT "VORNA_SHOTS=${desktop_shots}/desktop-logo.png\\;${desktop_shots}/desktop-dialog.png\\;${desktop_shots}/desktop-choice.png\\;${desktop_shots}/desktop-infobox.png\\;${desktop_shots}/desktop-itemlist.png\\;${desktop_shots}/desktop-map-start.png\\;${desktop_shots}/desktop-map-scrolled.png\\;${desktop_shots}/desktop-exit-selected.png\\;${desktop_shots}/desktop-room.png\\;${desktop_shots}/desktop-back-on-map.png\\;${desktop_shots}/desktop-dance.png\\;${desktop_shots}/desktop-ball.png\\;${desktop_shots}/desktop-strip.png\\;${desktop_shots}/desktop-victory.png\\;${desktop_shots}/desktop-slider.png\\;${desktop_shots}/desktop-progress.png\\;${desktop_shots}/desktop-loading.png\\;${desktop_shots}/desktop-network.png\\;${desktop_shots}/desktop-npcmenu.png\\;${desktop_shots}/desktop-talk.png\\;${desktop_shots}/desktop-npcview.png\\;${desktop_shots}/desktop-battle.png\\;${desktop_shots}/desktop-battle-parry.png\\;${desktop_shots}/desktop-mainmenu.png\\;${desktop_shots}/desktop-function.png\\;${desktop_shots}/desktop-sitting.png\\;${desktop_shots}/desktop-save-network.png"
   FIXTURES_REQUIRED desktop_shots LABELS desktop)
 # A failed expectation ends the run with 1 and names the line, the node and
 # what was found.
