@@ -36,7 +36,7 @@ void OpenScreen(const std::string& name) {
 }
 
 // The menu on the host, unless it is gone or sliding away.
-eng::Node* OpenMainMenu() {
+eng::Node* LiveMainMenu() {
     eng::Node* host = MapScene::Instance;
     eng::Node* menu = host ? host->getChildByName(mainmenu::kLayer) : nullptr;
     return menu && menu->getTag() != mainmenu::kClosingTag ? menu : nullptr;
@@ -46,7 +46,7 @@ void OnMainMenuButton(const std::string& name, eng::ui::TouchEventType type) {
     if (type != eng::ui::TouchEventType::Ended) return;
     // A release that began before the slide-out opens nothing over a menu
     // about to vanish.
-    eng::Node* menu = OpenMainMenu();
+    eng::Node* menu = LiveMainMenu();
     if (!menu) return;
     SoundManager::Play(kButtonSound);
     auto& button = LayoutNodes::Get<eng::ui::Button>(menu, std::string(mainmenu::kPanel) + "/" + name);
