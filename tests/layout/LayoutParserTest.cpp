@@ -57,6 +57,7 @@ TEST_F(LayoutFixture, ReadsTheTreeWithTypesAndValues) {
     const LayoutDesc& field = child(box, "TextField_name");
     EXPECT_TRUE(field.passwordMode);
     EXPECT_EQ(field.maxLength, 8);
+    EXPECT_EQ(field.maxBytes, 6);
     EXPECT_EQ(child(box, "Image_1").scale.y, 2);
     EXPECT_EQ(child(box, "LoadingBar_hp").percent, 100) << "percent is clamped";
     EXPECT_EQ(child(box, "Slider_1").minimum, 10);

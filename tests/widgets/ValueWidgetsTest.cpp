@@ -91,6 +91,30 @@ TEST(TextFieldInput, CutsAtTheMaximumLengthInCharactersAndMasksPasswords) {
     EXPECT_EQ(field->text(), "abcdefgh");
 }
 
+// A byte limit keeps whole characters only, so a name stored in six bytes
+// is never cut inside one.
+TEST(TextFieldInput, CutsAtTheByteLimitOnlyBetweenCharacters) {
+    struct Case {
+        const char* text;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"ab", "ab"},     {"abcdefgh", "abcdef"}, {"张三", "张三"}, {"张三丰", "张三"},
+        {"a张三", "a张"}, {"abcd张", "abcd"},     {"🐉ab", "🐉ab"},   {"🐉abc", "🐉ab"},
+    };
+    for (const Case& c : cases) {
+        auto field = TextField::create();
+        field->setMaxBytes(6);
+        field->setText(c.text);
+        EXPECT_EQ(field->text(), c.kept) << c.text;
+    }
+    // Typed one character after another, as the input method hands them over.
+    auto field = TextField::create();
+    field->setMaxBytes(6);
+    for (const char* typed : {"张", "三", "丰"}) field->setText(field->text() + typed);
+    EXPECT_EQ(field->text(), "张三");
+}
+
 TEST(TextLabel, BreaksLinesAtLineFeedsAndCarriageReturns) {
     EXPECT_EQ(splitTextLines("大获全胜!\r\n金钱：120\n物品："),
               (std::vector<std::string>{"大获全胜!", "金钱：120", "物品："}));

@@ -59,6 +59,7 @@ Ptr<Widget> makeText(const LayoutDesc& d) {
 Ptr<Widget> makeTextField(const LayoutDesc& d) {
     auto f = TextField::create();
     f->setMaxLength(d.maxLength);
+    f->setMaxBytes(d.maxBytes);
     f->setText(d.text);
     f->setPlaceholder(d.placeholder);
     f->setPasswordMode(d.passwordMode);

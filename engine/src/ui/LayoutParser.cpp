@@ -220,6 +220,7 @@ class NodeReader {
         string("placeholder", d.placeholder);
         boolean("passwordMode", d.passwordMode);
         integer("maxLength", d.maxLength, 0);
+        integer("maxBytes", d.maxBytes, 0);
     }
 
     void readRanges(LayoutDesc& d) const {

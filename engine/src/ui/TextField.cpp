@@ -19,10 +19,16 @@ bool TextField::init() {
 
 void TextField::setText(const std::string& text) {
     text_ = maxLength_ > 0 ? utf8Prefix(text, std::size_t(maxLength_)) : text;
+    if (maxBytes_ > 0) text_ = utf8PrefixBytes(text_, std::size_t(maxBytes_));
 }
 
 void TextField::setMaxLength(int length) {
     maxLength_ = length < 0 ? 0 : length;
+    setText(text_);
+}
+
+void TextField::setMaxBytes(int bytes) {
+    maxBytes_ = bytes < 0 ? 0 : bytes;
     setText(text_);
 }
 

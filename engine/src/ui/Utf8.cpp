@@ -25,4 +25,12 @@ std::string utf8Prefix(const std::string& text, std::size_t count) {
     return text;
 }
 
+std::string utf8PrefixBytes(const std::string& text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    std::size_t end = maxBytes;
+    // Back up to the start of the character that would be split.
+    while (end > 0 && continues(text[end])) --end;
+    return text.substr(0, end);
+}
+
 }  // namespace eng::ui

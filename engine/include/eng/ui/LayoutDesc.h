@@ -60,6 +60,7 @@ struct LayoutDesc {
     std::string placeholder;
     bool passwordMode = false;
     int maxLength = 0;
+    int maxBytes = 0;
 
     float itemsMargin = 0;
     float percent = 0;

@@ -18,7 +18,7 @@ class TextField : public Widget {
     bool init() override;
     WidgetType widgetType() const override { return kType; }
 
-    // UTF-8; cut to the maximum length when one is set.
+    // UTF-8; cut to the maximum length and bytes when they are set.
     void setText(const std::string& text);
     const std::string& text() const { return text_; }
     std::optional<std::string> getText() const override { return text_; }
@@ -31,6 +31,10 @@ class TextField : public Widget {
     // Characters; 0 for no limit.
     void setMaxLength(int length);
     int maxLength() const { return maxLength_; }
+    // Bytes of UTF-8, cut at whole characters; 0 for no limit. For texts
+    // that are stored in a fixed number of bytes.
+    void setMaxBytes(int bytes);
+    int maxBytes() const { return maxBytes_; }
     void setPasswordMode(bool on) { password_ = on; }
     bool isPasswordMode() const { return password_; }
     void setFontSize(float size) { fontSize_ = size; }
@@ -49,6 +53,7 @@ class TextField : public Widget {
     std::string text_;
     std::string placeholder_;
     int maxLength_ = 0;
+    int maxBytes_ = 0;
     bool password_ = false;
     float fontSize_ = 20;
     Rgb color_;
