@@ -4,13 +4,12 @@
 
 #include "data/VPlayer.h"
 #include "eng/IntervalActions.h"
-#include "eng/skeleton/Armature.h"
-#include "eng/skeleton/ArmatureDataManager.h"
 #include "eng/ui/Button.h"
 #include "eng/ui/Panel.h"
 #include "eng/ui/Text.h"
 #include "ui/LayoutNodes.h"
 #include "ui/Popup.h"
+#include "world/Figure.h"
 
 namespace training {
 
@@ -36,19 +35,13 @@ eng::ui::Panel* Open(const std::string& layout, const std::string& layerName) {
 }
 
 void AddFigure(eng::ui::Panel& panel, const eng::Vec2& at) {
-    const std::string figure = std::to_string(VPlayer::Roleno);
-    const std::string folder = "npc/" + figure + "/";
-    eng::ArmatureDataManager::shared().addArmatureFiles(figure, folder + "skeleton.xml",
-                                                        folder + "texture.xml");
-    eng::Ptr<eng::Armature> armature = eng::Armature::create(figure);
+    eng::Ptr<eng::Armature> armature = figure::Create(VPlayer::Roleno);
     armature->setName("player");
-    armature->setAnchorPoint({0.5f, 0});
     const float boxHeight = armature->skeletonBounds().size.height;
     const float scale = boxHeight > 0 ? kFigureHeight / boxHeight : kBoxlessScale;
     armature->setScale(-scale, scale);
     armature->setPosition(at);
     panel.addChild(armature);
-    armature->play("rest");
 }
 
 void ShowPoints(eng::ui::Panel& panel, int points) {

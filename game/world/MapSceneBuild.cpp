@@ -6,7 +6,7 @@
 #include "eng/Director.h"
 #include "eng/Sprite.h"
 #include "eng/particles/ParticleSystem.h"
-#include "eng/skeleton/ArmatureDataManager.h"
+#include "world/Figure.h"
 #include "world/MapFactory.h"
 #include "world/MapHistory.h"
 #include "world/MapScene.h"
@@ -139,15 +139,9 @@ void MapScene::buildMapSprites() {
 
 void MapScene::buildPlayer() {
     removeChildByName("player");
-    const std::string figure = std::to_string(VPlayer::Roleno);
-    const std::string folder = "npc/" + figure + "/";
-    eng::ArmatureDataManager::shared().addArmatureFiles(figure, folder + "skeleton.xml",
-                                                        folder + "texture.xml");
-    eng::Ptr<eng::Armature> armature = eng::Armature::create(figure);
+    eng::Ptr<eng::Armature> armature = figure::Create(VPlayer::Roleno);
     addChild(armature);
-    armature->setAnchorPoint({0.5f, 0});
     armature->setName("player");
-    armature->play("rest");
     player_ = armature.get();
 
     const eng::Rect box = armature->skeletonBounds();
