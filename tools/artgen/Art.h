@@ -12,6 +12,8 @@ bool writeBackgrounds(const std::string& assetDir);
 bool writeUiPictures(const std::string& assetDir);
 bool writeGamePictures(const std::string& assetDir);
 bool writeBattlePictures(const std::string& assetDir);
+// The login, role and attribute forms of a new character.
+bool writeFormPictures(const std::string& assetDir);
 // The player's eight figures: npc/<number>/skeleton.xml, texture.xml and texture.png.
 bool writeFigures(const std::string& assetDir);
 // The tones as 16-bit mono WAV files named like their mp3 counterparts.

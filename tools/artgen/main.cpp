@@ -15,6 +15,6 @@ int main(int argc, char** argv) {
     bool ok = artgen::writeTiles(source + "/tiles.tsv", assets) && artgen::writeLogo(assets) &&
               artgen::writeBackgrounds(assets) && artgen::writeUiPictures(assets) &&
               artgen::writeGamePictures(assets) && artgen::writeBattlePictures(assets) &&
-              artgen::writeFigures(assets) && artgen::writeTones(tones);
+              artgen::writeFormPictures(assets) && artgen::writeFigures(assets) && artgen::writeTones(tones);
     return ok ? 0 : 1;
 }
