@@ -28,6 +28,7 @@ void ResetGameState() {
     BackThread::Reset();
     VUI::ResetNPCMenu();
     VUI::Reset();
+    VUI::ResetForms();
     Dancing::Reset();
     Shot::Reset();
 }

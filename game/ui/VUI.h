@@ -124,6 +124,18 @@ class VUI {
     static void onSaveResult(int result);
     static void onExitConfirmed(int result);
 
+    // --- character creation and login forms ---
+    // What the registration form last read from its fields; never logged.
+    static std::string LoginAccount;
+    static std::string LoginPassword;
+    static std::string LoginName;
+    // Account, password and name; reports 0 on create with all three
+    // filled and stays open.
+    static void DoLogin(const ResultCallback& cb);
+    static void onLoginCreate();
+    // The forms' values at program start.
+    static void ResetForms();
+
     // --- person menu: who was tapped last on the map ---
     static int NPCID;
     static std::string NPCName;
