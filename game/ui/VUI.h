@@ -11,6 +11,8 @@ class ListView;
 class Widget;
 enum class ListViewEventType;
 enum class TouchEventType;
+class PageView;
+enum class PageViewEventType;
 }  // namespace eng::ui
 
 // The dialog toolkit and the game's menus and screens. Pop-ups open on the
@@ -133,6 +135,10 @@ class VUI {
     // filled and stays open.
     static void DoLogin(const ResultCallback& cb);
     static void onLoginCreate();
+    // Eight looks on pages; reports the page shown (0 to 7) on confirm.
+    static void SelectRole(const ResultCallback& cb);
+    static void onRolePageTurned(eng::ui::PageView* pages, eng::ui::PageViewEventType type);
+    static void onRoleConfirmed();
     // The forms' values at program start.
     static void ResetForms();
 
