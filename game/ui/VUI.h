@@ -131,6 +131,10 @@ class VUI {
     static std::string LoginAccount;
     static std::string LoginPassword;
     static std::string LoginName;
+    // The attribute screen's 臂力, 敏捷, 根骨, 悟性 and the points not yet
+    // given; its caller fills them before opening it and reads them after.
+    static int points[4];
+    static int leftPoint;
     // Account, password and name; reports 0 on create with all three
     // filled and stays open.
     static void DoLogin(const ResultCallback& cb);
@@ -139,6 +143,10 @@ class VUI {
     static void SelectRole(const ResultCallback& cb);
     static void onRolePageTurned(eng::ui::PageView* pages, eng::ui::PageViewEventType type);
     static void onRoleConfirmed();
+    // The four attributes moved between each other with sliders; reports 0
+    // on confirm with no points left.
+    static void DesignPoint(const ResultCallback& cb);
+    static void onDesignPointConfirm();
     // The forms' values at program start.
     static void ResetForms();
 

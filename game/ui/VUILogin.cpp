@@ -1,6 +1,9 @@
 // The registration form of a new player: account, password and the
 // character's name. It stays open under the forms that follow, so a refused
 // account can be changed and sent again.
+#include <algorithm>
+#include <iterator>
+
 #include "eng/CompositeActions.h"
 #include "eng/IntervalActions.h"
 #include "eng/ui/Button.h"
@@ -58,4 +61,6 @@ void VUI::ResetForms() {
     LoginAccount.clear();
     LoginPassword.clear();
     LoginName.clear();
+    std::fill(std::begin(points), std::end(points), 0);
+    leftPoint = 0;
 }
