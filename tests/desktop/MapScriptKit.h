@@ -37,6 +37,15 @@ class MapScriptTest : public SdlTest {
     // script named in the environment variable; false when it names none.
     // With VORNA_SCRIPT_HEADLESS set, the headless back end plays it instead.
     bool PlayOnMapZero(const char* scriptVariable, const std::function<void()>& open) {
+        return PlayOn(
+            scriptVariable, [] { return MapScene::createScene(0, 100, MapScene::kFacingRight, 0); }, "map",
+            open);
+    }
+
+    // The same on any scene: its pop-up host (MapScene::Instance once the
+    // scene runs) is named hostName for the script.
+    bool PlayOn(const char* scriptVariable, const std::function<eng::Ptr<eng::Scene>()>& makeScene,
+                const char* hostName, const std::function<void()>& open) {
         const char* file = std::getenv(scriptVariable);
         if (!file) return false;
         eng::script::ScriptHost* host = backend_;
@@ -52,12 +61,12 @@ class MapScriptTest : public SdlTest {
         const eng::script::ParseResult parsed = eng::script::parseScript(text.str());
         EXPECT_TRUE(parsed.ok()) << file;
 
-        eng::Director::get().replaceScene(MapScene::createScene(0, 100, MapScene::kFacingRight, 0));
+        eng::Director::get().replaceScene(makeScene());
         eng::Director::get().runFrame(0);
         EXPECT_TRUE(MapScene::Instance);
         if (!parsed.ok() || !MapScene::Instance) return true;
         // The script names nodes from here.
-        MapScene::Instance->setName("map");
+        MapScene::Instance->setName(hostName);
         open();
         const eng::script::RunResult result = eng::script::ScriptRunner(*host).run(parsed.script);
         EXPECT_EQ(result.exitCode, 0) << result.message;

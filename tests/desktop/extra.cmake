@@ -39,6 +39,13 @@ add_test(NAME desktop_script_function_menu
   WORKING_DIRECTORY ${desktop_shots})
 set_tests_properties(desktop_script_function_menu PROPERTIES
   ENVIRONMENT "${desktop_env};VORNA_MENU_SCRIPT=${dir}/data/function_menu.vs" FIXTURES_SETUP desktop_shots LABELS desktop)
+# A new character's registration, role and attribute forms, typed and
+# tapped on a host that stands in for the title scene's.
+add_test(NAME desktop_script_forms
+  COMMAND ${target} --gtest_filter=FormsScript.*
+  WORKING_DIRECTORY ${desktop_shots})
+set_tests_properties(desktop_script_forms PROPERTIES
+  ENVIRONMENT "${desktop_env};VORNA_FORMS_SCRIPT=${dir}/data/forms.vs" FIXTURES_SETUP desktop_shots LABELS desktop)
 # Walking and scrolling on map 0 of a new game, opened by the start option.
 add_test(NAME desktop_script_map_walk
   COMMAND vorna --assets ${VORNA_ASSET_DIR} --start-map 0 --script ${dir}/data/map_walk.vs
@@ -80,7 +87,8 @@ foreach(run dialog_pages:PopupScript.TextDialogThenChoicePageOnMapZero:VORNA_POP
             infobox_itemlist:PopupScript.InfoBoxThenItemListOnMapZero:VORNA_POPUP_SCRIPT
             strips_panels:PopupScript.StripsVictorySliderProgressAndOverlayOnMapZero:VORNA_POPUP_SCRIPT
             dance:TrainingGameScript.Dance:VORNA_GAME_SCRIPT
-            ball:TrainingGameScript.Ball:VORNA_GAME_SCRIPT)
+            ball:TrainingGameScript.Ball:VORNA_GAME_SCRIPT
+            forms:FormsScript.RegistrationRoleAndAttributePoints:VORNA_FORMS_SCRIPT)
   string(REPLACE ":" ";" parts ${run})
   list(GET parts 0 script)
   list(GET parts 1 filter)
@@ -90,11 +98,11 @@ foreach(run dialog_pages:PopupScript.TextDialogThenChoicePageOnMapZero:VORNA_POP
     ENVIRONMENT "${desktop_env};VORNA_SCRIPT_HEADLESS=1;${variable}=${dir}/data/${script}.vs" LABELS script)
 endforeach()
 # The screenshot check runs only here, after the scripted runs that write them.
-set(area_test_filter "-ScriptedShot.*:PopupScript.*:TrainingGameScript.*:BattleScript.*:MenuScript.*")
+set(area_test_filter "-ScriptedShot.*:PopupScript.*:TrainingGameScript.*:BattleScript.*:MenuScript.*:FormsScript.*")
 add_test(NAME desktop_script_screenshots
   COMMAND ${target} --gtest_filter=ScriptedShot.*)
 set_tests_properties(desktop_script_screenshots PROPERTIES
-  ENVIRONMENT "VORNA_SHOTS=${desktop_shots}/desktop-logo.png\\;${desktop_shots}/desktop-dialog.png\\;${desktop_shots}/desktop-choice.png\\;${desktop_shots}/desktop-infobox.png\\;${desktop_shots}/desktop-itemlist.png\\;${desktop_shots}/desktop-map-start.png\\;${desktop_shots}/desktop-map-scrolled.png\\;${desktop_shots}/desktop-exit-selected.png\\;${desktop_shots}/desktop-room.png\\;${desktop_shots}/desktop-back-on-map.png\\;${desktop_shots}/desktop-dance.png\\;${desktop_shots}/desktop-ball.png\\;${desktop_shots}/desktop-strip.png\\;${desktop_shots}/desktop-victory.png\\;${desktop_shots}/desktop-slider.png\\;${desktop_shots}/desktop-progress.png\\;${desktop_shots}/desktop-loading.png\\;${desktop_shots}/desktop-network.png\\;${desktop_shots}/desktop-npcmenu.png\\;${desktop_shots}/desktop-talk.png\\;${desktop_shots}/desktop-npcview.png\\;${desktop_shots}/desktop-battle.png\\;${desktop_shots}/desktop-battle-parry.png\\;${desktop_shots}/desktop-mainmenu.png\\;${desktop_shots}/desktop-function.png\\;${desktop_shots}/desktop-sitting.png\\;${desktop_shots}/desktop-save-network.png"
+  ENVIRONMENT "VORNA_SHOTS=${desktop_shots}/desktop-logo.png\\;${desktop_shots}/desktop-dialog.png\\;${desktop_shots}/desktop-choice.png\\;${desktop_shots}/desktop-infobox.png\\;${desktop_shots}/desktop-itemlist.png\\;${desktop_shots}/desktop-map-start.png\\;${desktop_shots}/desktop-map-scrolled.png\\;${desktop_shots}/desktop-exit-selected.png\\;${desktop_shots}/desktop-room.png\\;${desktop_shots}/desktop-back-on-map.png\\;${desktop_shots}/desktop-dance.png\\;${desktop_shots}/desktop-ball.png\\;${desktop_shots}/desktop-strip.png\\;${desktop_shots}/desktop-victory.png\\;${desktop_shots}/desktop-slider.png\\;${desktop_shots}/desktop-progress.png\\;${desktop_shots}/desktop-loading.png\\;${desktop_shots}/desktop-network.png\\;${desktop_shots}/desktop-npcmenu.png\\;${desktop_shots}/desktop-talk.png\\;${desktop_shots}/desktop-npcview.png\\;${desktop_shots}/desktop-battle.png\\;${desktop_shots}/desktop-battle-parry.png\\;${desktop_shots}/desktop-mainmenu.png\\;${desktop_shots}/desktop-function.png\\;${desktop_shots}/desktop-sitting.png\\;${desktop_shots}/desktop-save-network.png\\;${desktop_shots}/desktop-login.png\\;${desktop_shots}/desktop-selectrole.png\\;${desktop_shots}/desktop-designpoint-slider.png\\;${desktop_shots}/desktop-designpoint.png"
   FIXTURES_REQUIRED desktop_shots LABELS desktop)
 # A failed expectation ends the run with 1 and names the line, the node and
 # what was found.
