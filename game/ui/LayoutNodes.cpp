@@ -121,6 +121,13 @@ const std::vector<eng::ui::LayoutNodeRef>& LayoutNodes::Table() {
         {"MainMenu/MainMenuLayer.csb", "Panel_container/Panel_mainmenu/Button_object", WidgetType::Button},
         {"MainMenu/MainMenuLayer.csb", "Panel_container/Panel_mainmenu/Button_skill", WidgetType::Button},
         {"MainMenu/MainMenuLayer.csb", "Panel_container/Panel_mainmenu/Button_function", WidgetType::Button},
+        {"PlayerView/PlayerViewLayer.csb", "Panel_container", WidgetType::Panel},
+        {"PlayerView/PlayerViewLayer.csb", "Panel_container/PageView_playerview", WidgetType::PageView},
+        {"PlayerView/PlayerViewLayer.csb", "Panel_container/Image_1", WidgetType::ImageView},
+        {"PlayerViewPage/PlayerViewPageLayer.csb", "Panel_page", WidgetType::Panel},
+        {"PlayerViewPage/PlayerViewPageLayer.csb", "Panel_page/Text_title", WidgetType::Text},
+        {"PlayerViewPage/PlayerViewPageLayer.csb", "Panel_page/Text_pagenum", WidgetType::Text},
+        {"PlayerViewPage/PlayerViewPageLayer.csb", "Panel_page/Text_info", WidgetType::Text},
     };
     return table;
 }

@@ -69,16 +69,22 @@ void OnRelease(eng::ui::Button& button, std::function<void()> act) {
 
 eng::Node* Close(const std::string& layerName, const std::string& panelPath, const eng::ActionPtr& exit,
                  std::function<void()> after) {
+    eng::Node* layer = Oldest(layerName);
+    if (!layer) return nullptr;
+    return Close(layerName, LayoutNodes::Get<eng::ui::Panel>(layer, panelPath), exit, std::move(after));
+}
+
+eng::Node* Close(const std::string& layerName, eng::Node& node, const eng::ActionPtr& exit,
+                 std::function<void()> after) {
     eng::Node* layer = BeginClose(layerName);
     if (!layer) return nullptr;
-    auto& panel = LayoutNodes::Get<eng::ui::Panel>(layer, panelPath);
-    panel.stopAllActions();
+    node.stopAllActions();
     // Removing the layer cancels this action, so the end runs only while the
     // layer is still there.
-    panel.runAction(eng::Sequence::create(exit, eng::CallFunc::create([layer, after = std::move(after)] {
-                                              layer->removeFromParent();
-                                              if (after) after();
-                                          })));
+    node.runAction(eng::Sequence::create(exit, eng::CallFunc::create([layer, after = std::move(after)] {
+                                             layer->removeFromParent();
+                                             if (after) after();
+                                         })));
     return layer;
 }
 

@@ -51,6 +51,10 @@ void OnRelease(eng::ui::Button& button, std::function<void()> act);
 // when nothing was started.
 eng::Node* Close(const std::string& layerName, const std::string& panelPath, const eng::ActionPtr& exit,
                  std::function<void()> after);
+// The same with the exit run on node, a widget of the oldest layer of that
+// name that is not a Panel.
+eng::Node* Close(const std::string& layerName, eng::Node& node, const eng::ActionPtr& exit,
+                 std::function<void()> after);
 // The same without an animation: the layer is removed, and after called, on
 // the next step of the main loop.
 eng::Node* CloseNextStep(const std::string& layerName, std::function<void()> after);

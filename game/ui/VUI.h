@@ -171,4 +171,10 @@ class VUI {
     // The look screen of NPCID: a short portrait with a rating.
     static void DoNPCView();
     static void ResetNPCMenu();
+
+    // --- the player's screens, opened from the main menu and the battle ---
+    // Account name of the login, shown on the status screen.
+    static std::string LoginAccount;
+    // Status: four pages of the player's state to swipe through.
+    static void DoPlayerView();
 };
