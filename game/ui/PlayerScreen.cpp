@@ -5,6 +5,7 @@
 #include "eng/IntervalActions.h"
 #include "eng/Node.h"
 #include "ui/Popup.h"
+#include "ui/VUI.h"
 
 namespace playerscreen {
 
@@ -19,7 +20,7 @@ void GrowIn(eng::Node& node, std::function<void()> grown) {
 }
 
 void ShrinkAway(const std::string& layerName, eng::Node& node) {
-    popup::Close(layerName, node, eng::ScaleTo::create(kScaleSeconds, kSmallScale), nullptr);
+    popup::Close(layerName, node, eng::ScaleTo::create(kScaleSeconds, kSmallScale), VUI::EnableMainMenu);
 }
 
 }  // namespace playerscreen

@@ -99,7 +99,10 @@ class VUI {
     // Makes the main menu's buttons bright and touchable again when a screen
     // it opened closes; nothing when the menu is gone or sliding away.
     static void EnableMainMenu();
+    // Status: four pages of the player's state to swipe through.
     static void DoPlayerView();
+    // Account name of the login, shown on the status screen.
+    static std::string LoginAccount;
     static void DoPlayerObject();
     static void DoPlayerSkill();
 
@@ -171,10 +174,4 @@ class VUI {
     // The look screen of NPCID: a short portrait with a rating.
     static void DoNPCView();
     static void ResetNPCMenu();
-
-    // --- the player's screens, opened from the main menu and the battle ---
-    // Account name of the login, shown on the status screen.
-    static std::string LoginAccount;
-    // Status: four pages of the player's state to swipe through.
-    static void DoPlayerView();
 };

@@ -18,12 +18,8 @@ void VUI::EnableMainMenu() {
     }
 }
 
-// The status, inventory and skills screens are not there yet: their buttons
-// only give the menu back.
-void VUI::DoPlayerView() {
-    EnableMainMenu();
-}
-
+// The inventory and skills screens are not there yet: their buttons only
+// give the menu back.
 void VUI::DoPlayerObject() {
     EnableMainMenu();
 }

@@ -179,4 +179,30 @@ TEST_F(PlayerView, ASwipeTurnsThePageATapBesideClosesOnce) {
     EXPECT_EQ(Played("audio/button.mp3"), 0);
 }
 
+// The status button dimmed itself; closing gives every button back, once
+// the shrink has ended.
+TEST_F(PlayerView, ClosingGivesEveryMainMenuButtonBack) {
+    eng::Node* menu = popup::Open("MainMenu/MainMenuLayer.csb", "layer_mainmenu", nullptr);
+    const char* const buttons[] = {"Button_view", "Button_object", "Button_skill", "Button_function"};
+    auto button = [menu](const char* name) {
+        return static_cast<eng::ui::Widget*>(
+            tk::find(menu, std::string("Panel_container/Panel_mainmenu/") + name));
+    };
+    for (const char* name : buttons) {
+        button(name)->setBright(false);
+        button(name)->setTouchEnabled(false);
+    }
+    Open();
+    TapInFrame({60, 60});
+    Frames(6);
+    EXPECT_FALSE(button("Button_view")->isBright());
+    Frames(8);
+    EXPECT_EQ(LayersNamed("layer_playerview"), 0);
+    for (const char* name : buttons) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(button(name)->isBright());
+        EXPECT_TRUE(button(name)->isTouchEnabled());
+    }
+}
+
 }  // namespace

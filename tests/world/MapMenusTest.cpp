@@ -173,9 +173,33 @@ TEST_F(MapMenusTest, TheFunctionButtonStaysDimmedUntilItsMenuCloses) {
 
 // The status, inventory and skills screens are still to come: each button
 // sounds and gives the menu back at once.
+// A screen's button stays dimmed while its screen is open over the menu; a
+// tap beside the screen closes it and gives every button back.
+TEST_F(MapMenusTest, TheScreenButtonsOpenTheirScreensAndGetTheMenuBackOnClosing) {
+    openMainMenu();
+    const struct {
+        const char* button;
+        const char* layer;
+    } screens[] = {{"Button_view", "layer_playerview"}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.button);
+        tapIn(button(screen.button));
+        EXPECT_FALSE(button(screen.button)->isBright());
+        EXPECT_FALSE(button(screen.button)->isTouchEnabled());
+        ASSERT_NE(scene->getChildByName(screen.layer), nullptr);
+        tk::advance(0.3);
+        tk::tapAt({60, 60});
+        tk::advance(0.3);
+        EXPECT_EQ(scene->getChildByName(screen.layer), nullptr);
+        EXPECT_TRUE(button(screen.button)->isBright());
+        EXPECT_TRUE(button(screen.button)->isTouchEnabled());
+        EXPECT_NE(scene->getChildByName(kMainMenu), nullptr);
+    }
+}
+
 TEST_F(MapMenusTest, TheScreenButtonsSoundAndGiveTheMenuBack) {
     openMainMenu();
-    for (const char* name : {"Button_view", "Button_object", "Button_skill"}) {
+    for (const char* name : {"Button_object", "Button_skill"}) {
         SCOPED_TRACE(name);
         const int sounds = played("audio/button.mp3");
         tapIn(button(name));
