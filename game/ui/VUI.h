@@ -101,8 +101,6 @@ class VUI {
     static void EnableMainMenu();
     // Status: four pages of the player's state to swipe through.
     static void DoPlayerView();
-    // Account name of the login, shown on the status screen.
-    static std::string LoginAccount;
     static void DoPlayerObject();
     static void DoPlayerSkill();
 

@@ -13,8 +13,6 @@
 #include "ui/Popup.h"
 #include "ui/VUI.h"
 
-std::string VUI::LoginAccount;
-
 namespace {
 
 using eng::ui::Text;
