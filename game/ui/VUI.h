@@ -172,4 +172,15 @@ class VUI {
     // The look screen of NPCID: a short portrait with a rating.
     static void DoNPCView();
     static void ResetNPCMenu();
+
+    // --- trade, opened by the person menu's fifth button ---
+    // x of the shop lists: right of the person menu, or at 860
+    // when that would leave the screen.
+    static int NPCListX();
+    // mode 0 buy, 1 sell; count entries of VPlayer::ShowList from 0.
+    static void DoNPCDeals(int mode, int count);
+    // Entries first.. of VPlayer::ShowList as a priced list at (x, y).
+    static void ShowObjectBox(int x, int y, int count, int first, int mode);
+    // entries[row] is the ShowList entry shown on that row.
+    static void onObjectBoxPicked(int row, int mode, const std::vector<int>& entries);
 };

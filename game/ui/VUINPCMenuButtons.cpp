@@ -14,7 +14,10 @@
 namespace {
 
 enum MenuButton { TalkButton, ViewButton, FightButton, SparButton, FifthButton };
-constexpr int kBecomeApprentice = 5;
+constexpr int kTrade = 4, kBecomeApprentice = 5, kAskForTeaching = 6;
+constexpr int kHermit = 6;
+constexpr int kHermitsExperience = 200000;
+const char* const kHermitsRefusal = "去去去，赚够经验再来学吧！";
 constexpr int kOtherSectRefusal = 9;
 
 void StartBattle(int isChal) {
@@ -37,12 +40,44 @@ void Spar() {
     StartBattle(1);
 }
 
-// Trading, lessons and the masters' own answers come with their screens;
-// until then those buttons only close the menu.
-void AskTheFifth() {
-    if (VUI::NPCMenuLast != kBecomeApprentice) return;
+// A person whose shop row is 0 buys the player's unworn goods; any other
+// sells his wares.
+void Trade() {
+    if (VNPCData::NPCSells[VUI::NPCID][0] == 0)
+        VUI::DoNPCDeals(1, VPlayer::LoadAllGoods());
+    else
+        VUI::DoNPCDeals(0, VPlayer::LoadAllNPCSellGoods(VUI::NPCID));
+}
+
+// The hermit teaches only the seasoned.
+void AskForTeaching() {
+    if (VUI::NPCID == kHermit && VPlayer::Exp < kHermitsExperience) {
+        VUI::ShowDialog(kHermitsRefusal);
+        return;
+    }
+}
+
+// The masters' own answers come with apprenticeship; until then only the
+// refusal of another sect's member shows.
+void BecomeApprentice() {
     const int sect = VNPC::NPCProperties[VUI::NPCID][NPCPropertyRow::Sect];
     if (VPlayer::Group != 0 && sect != VPlayer::Group) VUI::showDialog(kOtherSectRefusal);
+}
+
+void AskTheFifth() {
+    switch (VUI::NPCMenuLast) {
+        case kTrade:
+            Trade();
+            break;
+        case kBecomeApprentice:
+            BecomeApprentice();
+            break;
+        case kAskForTeaching:
+            AskForTeaching();
+            break;
+        default:
+            break;
+    }
 }
 
 }  // namespace
