@@ -173,8 +173,8 @@ class VUI {
     static void DoNPCView();
     static void ResetNPCMenu();
 
-    // --- trade, opened by the person menu's fifth button ---
-    // x of the shop lists: right of the person menu, or at 860
+    // --- trade and lessons, opened by the person menu's fifth button ---
+    // x of the shop and lesson lists: right of the person menu, or at 860
     // when that would leave the screen.
     static int NPCListX();
     // mode 0 buy, 1 sell; count entries of VPlayer::ShowList from 0.
@@ -183,4 +183,13 @@ class VUI {
     static void ShowObjectBox(int x, int y, int count, int first, int mode);
     // entries[row] is the ShowList entry shown on that row.
     static void onObjectBoxPicked(int row, int mode, const std::vector<int>& entries);
+    // The person's teachable skills as a list; nothing when there are none.
+    static void ShowTeachList(int npc);
+    // pairs[row] is the VPlayer::LearnSkills pair shown on that row.
+    static void onTeachSkillPicked(int row, const std::vector<int>& pairs);
+    // Timed learning of VPlayer::Skills[slot] from a teacher of that level.
+    static void LearnSkills(int slot, int teacherLevel);
+    static void onLearnTick(int slot, int teacherLevel);
+    static void onLearnProgressClosed(int result);
+    static void onLearnContinue(int result, int slot, int teacherLevel);
 };

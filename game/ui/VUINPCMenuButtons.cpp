@@ -55,6 +55,7 @@ void AskForTeaching() {
         VUI::ShowDialog(kHermitsRefusal);
         return;
     }
+    VUI::ShowTeachList(VUI::NPCID);
 }
 
 // The masters' own answers come with apprenticeship; until then only the
