@@ -27,6 +27,7 @@ void ResetGameState() {
     MapScene::Reset();
     BackThread::Reset();
     VUI::ResetNPCMenu();
+    VUI::ResetPlayerScreens();
     VUI::Reset();
     VUI::ResetForms();
     Dancing::Reset();

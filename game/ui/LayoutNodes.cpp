@@ -128,8 +128,40 @@ const std::vector<eng::ui::LayoutNodeRef>& LayoutNodes::Table() {
         {"PlayerViewPage/PlayerViewPageLayer.csb", "Panel_page/Text_title", WidgetType::Text},
         {"PlayerViewPage/PlayerViewPageLayer.csb", "Panel_page/Text_pagenum", WidgetType::Text},
         {"PlayerViewPage/PlayerViewPageLayer.csb", "Panel_page/Text_info", WidgetType::Text},
-    };
-    return table;
+        {"PlayerObject/PlayerObjectLayer.csb", "Panel_container", WidgetType::Panel},
+        {"PlayerObject/PlayerObjectLayer.csb", "Panel_container/Panel_playerobject", WidgetType::Panel},
+        {"PlayerObject/PlayerObjectLayer.csb",
+         "Panel_container/Panel_playerobject/Panel_listcontainer/ListView_object", WidgetType::ListView},
+        "Panel_container/Panel_playerskill/Panel_listcontainer/ListView_skill",
+        WidgetType::ListView},
+        {"PlayerObjectOption/PlayerObjectOptionLayer.csb", "Panel_container", WidgetType::Panel},
+        {"PlayerObjectOption/PlayerObjectOptionLayer.csb", "Panel_container/Panel_playerobjectoption",
+         WidgetType::Panel},
+        {"PlayerObjectOption/PlayerObjectOptionLayer.csb",
+         "Panel_container/Panel_playerobjectoption/Text_info", WidgetType::Text},
+        {"PlayerObjectOption/PlayerObjectOptionLayer.csb",
+         "Panel_container/Panel_playerobjectoption/Button_use", WidgetType::Button},
+        {"PlayerObjectOption/PlayerObjectOptionLayer.csb",
+         "Panel_container/Panel_playerobjectoption/Button_drop", WidgetType::Button},
+        {"PlayerObjectDropConfirm/PlayerObjectDropConfirmLayer.csb", "Panel_container", WidgetType::Panel},
+        {"PlayerObjectDropConfirm/PlayerObjectDropConfirmLayer.csb",
+         "Panel_container/Panel_playerobjectdropconfirm", WidgetType::Panel},
+        {"PlayerObjectDropConfirm/PlayerObjectDropConfirmLayer.csb",
+         "Panel_container/Panel_playerobjectdropconfirm/Text_info", WidgetType::Text},
+        {"PlayerObjectDropConfirm/PlayerObjectDropConfirmLayer.csb",
+         "Panel_container/Panel_playerobjectdropconfirm/Button_confirm", WidgetType::Button},
+        {"PlayerObjectDropConfirm/PlayerObjectDropConfirmLayer.csb",
+         "Panel_container/Panel_playerobjectdropconfirm/Button_cancel", WidgetType::Button},
+        WidgetType::Panel
+}
+, WidgetType::Text
+}
+, "Panel_container/Panel_playerskilloption/Button_loadskill", WidgetType::Button
+}
+,
+}
+;
+return table;
 }
 
 void LayoutNodes::CheckListed(const eng::Node* from, const std::string& path, eng::ui::WidgetType type) {

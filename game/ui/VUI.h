@@ -101,8 +101,25 @@ class VUI {
     static void EnableMainMenu();
     // Status: four pages of the player's state to swipe through.
     static void DoPlayerView();
+
+    // Inventory: the goods by kind under five tabs; a row opens the goods
+    // option (use, drop), drop asks first, and every report refreshes.
+    static const std::string GoodsMenu[5];
+    static int playerObjectIndex;        // the tab shown
+    static int playerObjectOptionIndex;  // the row last picked, into VPlayer::ShowList
     static void DoPlayerObject();
-    static void DoPlayerSkill();
+    static void updatePlayerObject(int tab);
+    // Reports 5 use, 2 drop, 7 tapped away.
+    static void DoPlayerObjectOption(const ResultCallback& callback);
+    // Reports 5 confirm, 7 cancel or tapped away.
+    static void DoPlayerObjectDropOption(const ResultCallback& callback);
+    static void onObjectTabTouched(eng::ui::Widget* sender, eng::ui::TouchEventType type);
+    static void onObjectListSelected(eng::ui::ListView* list, eng::ui::ListViewEventType type);
+    static void onObjectOptionResult(int code);
+    static void onObjectDropResult(int code);
+
+    // Back to program-start values.
+    static void ResetPlayerScreens();
 
     // --- function menu and timed cultivation ---
     static const std::string FunctionMenu[6];

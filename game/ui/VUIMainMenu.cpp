@@ -18,12 +18,7 @@ void VUI::EnableMainMenu() {
     }
 }
 
-// The inventory and skills screens are not there yet: their buttons only
-// give the menu back.
-void VUI::DoPlayerObject() {
-    EnableMainMenu();
-}
-
+// The skills screen is not there yet: its button only gives the menu back.
 void VUI::DoPlayerSkill() {
     EnableMainMenu();
 }

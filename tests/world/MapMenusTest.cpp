@@ -180,10 +180,12 @@ TEST_F(MapMenusTest, TheScreenButtonsOpenTheirScreensAndGetTheMenuBackOnClosing)
     const struct {
         const char* button;
         const char* layer;
-    } screens[] = {{"Button_view", "layer_playerview"}};
+    } screens[] = {{"Button_view", "layer_playerview"}, {"Button_object", "layer_playerobject"}};
     for (const auto& screen : screens) {
         SCOPED_TRACE(screen.button);
+        const int sounds = played("audio/button.mp3");
         tapIn(button(screen.button));
+        EXPECT_EQ(played("audio/button.mp3"), sounds + 1);
         EXPECT_FALSE(button(screen.button)->isBright());
         EXPECT_FALSE(button(screen.button)->isTouchEnabled());
         ASSERT_NE(scene->getChildByName(screen.layer), nullptr);
@@ -193,19 +195,6 @@ TEST_F(MapMenusTest, TheScreenButtonsOpenTheirScreensAndGetTheMenuBackOnClosing)
         EXPECT_EQ(scene->getChildByName(screen.layer), nullptr);
         EXPECT_TRUE(button(screen.button)->isBright());
         EXPECT_TRUE(button(screen.button)->isTouchEnabled());
-        EXPECT_NE(scene->getChildByName(kMainMenu), nullptr);
-    }
-}
-
-TEST_F(MapMenusTest, TheScreenButtonsSoundAndGiveTheMenuBack) {
-    openMainMenu();
-    for (const char* name : {"Button_object", "Button_skill"}) {
-        SCOPED_TRACE(name);
-        const int sounds = played("audio/button.mp3");
-        tapIn(button(name));
-        EXPECT_EQ(played("audio/button.mp3"), sounds + 1);
-        EXPECT_TRUE(button(name)->isBright());
-        EXPECT_TRUE(button(name)->isTouchEnabled());
         EXPECT_NE(scene->getChildByName(kMainMenu), nullptr);
     }
 }

@@ -1,0 +1,5 @@
+#include "ui/VUI.h"
+
+void VUI::ResetPlayerScreens() {
+    playerObjectIndex = playerObjectOptionIndex = 0;
+}
