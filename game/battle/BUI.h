@@ -37,6 +37,8 @@ class BUI {
     static void DrawBaseScreen(bool keepHp);
     // The opponent's turn, then the player's stun check once its texts ran.
     static void NextDo();
+    // The player's stun check ("playerauto") once the texts queued so far ran.
+    static void SchedulePlayerAuto();
     // Closes the screen and ends the battle; nothing once it is closed.
     static void EndBattle();
     // The link-battle menu of the map's corner button.

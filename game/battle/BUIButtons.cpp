@@ -67,6 +67,10 @@ void BUI::onEscapeButton() {
 
 void BUI::NextDo() {
     VBattle::RivalDo();
+    SchedulePlayerAuto();
+}
+
+void BUI::SchedulePlayerAuto() {
     if (!BattleUnderWay()) return;
     BattleLayer()->scheduleOnce([](float) { onPlayerAuto(); }, scriptSequeceTime, kPlayerAuto);
 }

@@ -16,6 +16,7 @@ int VBattle::IsBattleNow = 0;
 int VBattle::ForceEnd = 0;
 int VBattle::BreakReason = 0;
 int VBattle::WinGetGoods[5] = {};
+int VBattle::WinMoney = 0;
 ResultCallback VBattle::battleCallback;
 std::string VBattle::RivalName;
 std::string VBattle::MyName;
@@ -29,6 +30,7 @@ void VBattle::Reset() {
     Direction = CurrentPlayer = RivalNPC = RivalPic = IsChal = BattleNet = 0;
     IsBattleNow = ForceEnd = BreakReason = 0;
     std::fill(std::begin(WinGetGoods), std::end(WinGetGoods), 0);
+    WinMoney = 0;
     battleCallback = nullptr;
     RivalName.clear();
     MyName.clear();

@@ -120,6 +120,17 @@ class VBattle {
     static int CheckBattleResult();
     // Loot, victory panel or death, write-back.
     static void DoBattleResult();
+    // Writes life, wound cap, inner force and magic back into the player and
+    // the person's row, and clears the goods the person lost.
+    static void ReSetPlayers();
+    // The victory panel's report: hands over the loot and the money, marks
+    // the person dead, pays the rewards and reports -1.
+    static void onWinPanelClosed(int result);
+    // Rewards for beating particular people: the bounty villain, the kill
+    // errand's target, the altar masters.
+    static void TaskDeals(int person);
+    // The money the victory panel shows and its closing pays.
+    static int WinMoney;
     // Carries a change of the player's worn goods into a running battle;
     // nothing outside one.
     static void UpdateUsedGoods();

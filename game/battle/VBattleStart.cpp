@@ -58,6 +58,8 @@ void VBattle::BeginBattle() {
     BUI::scriptSequeceTime = 0;
     ResetRound();
     RivalDo();
+    // A stun of the opening action holds on the player's first turn too.
+    BUI::SchedulePlayerAuto();
 }
 
 int VBattle::ExperienceGap(int side, int other) {

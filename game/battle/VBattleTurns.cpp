@@ -85,10 +85,6 @@ int VBattle::CheckBattleResult() {
     return lifeAtLeast(0, 1) && lifeAtLeast(1, 1) ? 1 : 0;
 }
 
-void VBattle::DoBattleResult() {
-    // Loot, the victory panel, death and the write-back come with the end of battle.
-}
-
 void VBattle::UpdateUsedGoods() {
     if (IsBattleNow != 1) return;
     BattlePlayer& p = Players[Direction];

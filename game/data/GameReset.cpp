@@ -13,6 +13,7 @@
 #include "world/BackThread.h"
 #include "world/MapFactory.h"
 #include "world/MapScene.h"
+#include "world/VillainCell.h"
 
 // One line per static class that holds state.
 void ResetGameState() {
@@ -23,6 +24,7 @@ void ResetGameState() {
     VNPCData::Reset();
     VBattle::Reset();
     MapFactory::resetMaps();
+    VillainCell::Reset();
     V::Reset();
     MapScene::Reset();
     BackThread::Reset();

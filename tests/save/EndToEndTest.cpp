@@ -8,8 +8,11 @@
 
 #include "SaveTestKit.h"
 #include "ServerFixture.h"
+#include "battle/BUI.h"
+#include "battle/VBattle.h"
 #include "data/StoryWords.h"
 #include "data/V.h"
+#include "eng/Scene.h"
 #include "eng/net/FormEncoding.h"
 #include "eng/net/Http.h"
 #include "eng/storage/DeviceStorage.h"
@@ -71,6 +74,18 @@ class EndToEnd : public ServerFixture {
     void logIn(const std::string& password) {
         V::GameID = V::AccountPrefix(kAccount, password);
         DeviceStorage::secrets().set("id", V::GameID);
+    }
+
+    // A running scene whose layer is the pop-up host, as the map's.
+    static eng::Ptr<eng::Layer> openHost() {
+        eng::Assets::setRoots(gameAssetFolders());
+        auto scene = eng::Scene::create();
+        auto host = eng::Layer::create();
+        scene->addChild(host);
+        eng::Director::get().runWithScene(scene);
+        tk::runFrame();
+        MapScene::Instance = host.get();
+        return host;
     }
 
     std::vector<int> reports;
@@ -151,13 +166,7 @@ TEST_F(EndToEnd, QuittingAfterALongTimeUnsavedSavesFirstOnlyWhenAsked) {
         tk::stopEngine();
         tk::startEngine();
         eng::net::Http::setTransport(nullptr);
-        eng::Assets::setRoots(gameAssetFolders());
-        auto scene = eng::Scene::create();
-        auto host = eng::Layer::create();
-        scene->addChild(host);
-        eng::Director::get().runWithScene(scene);
-        tk::runFrame();
-        MapScene::Instance = host.get();
+        const eng::Ptr<eng::Layer> host = openHost();
         VPlayer::Money = 1000 + c.counter + (c.saved ? 1 : 0);
         VCore::RamStory[RamWord::SaveCounter] = c.counter;
 
@@ -181,6 +190,46 @@ TEST_F(EndToEnd, QuittingAfterALongTimeUnsavedSavesFirstOnlyWhenAsked) {
         ASSERT_EQ(LoadSaveRecord(kept.json.text("record").value_or("")), RecordLoad::Applied);
         EXPECT_EQ(VPlayer::Money == money, c.saved);
     }
+}
+
+// A lost fight saves the death penalty with the life and force from before
+// the fight, tells the eleven pages and ends the game; the next launch
+// starts from that save.
+TEST_F(EndToEnd, ALostFightIsSavedWithTheLifeFromBeforeItAndEndsTheGame) {
+    createAccount();
+    logIn(kPassword);
+    const eng::Ptr<eng::Layer> host = openHost();
+    VPlayer::NowHP = VPlayer::ValueHP = VPlayer::MaxHP = 150;
+    VPlayer::Exp = 5000;
+    VPlayer::Skills[0] = {1, 4, 0, 0, 0};
+    VBattle::RivalNPC = 40;
+    VBattle::IsBattleNow = 1;
+    BUI::DrawBaseScreen(false);
+    VBattle::Players[0][BattlePlayer::Life] = 0;
+    VBattle::Players[0][BattlePlayer::WoundCap] = 60;
+    BUI::EndBattle();
+    EXPECT_EQ(VPlayer::NowHP, 0) << "written back after the save was built";
+
+    ASSERT_TRUE(runUntil([&host] { return tk::find(host.get(), "layer_inversedialog") != nullptr; }));
+    for (int page = 112; page <= 122; ++page) {
+        EXPECT_FALSE(eng::Director::get().isEnding()) << page;
+        tk::tapAt({400, 300});
+        tk::advance(1.0 / 30);
+    }
+    EXPECT_TRUE(eng::Director::get().isEnding());
+
+    MapScene::Instance = nullptr;
+    tk::stopEngine();
+    tk::startEngine();
+    ResetGameState();
+    pointAtServer();
+    logIn(kPassword);
+    V::LoadAllDatas(record);
+    ASSERT_TRUE(runUntil([this] { return !reports.empty(); }));
+    EXPECT_EQ(VPlayer::NowHP, 150);
+    EXPECT_EQ(VPlayer::ValueHP, 150);
+    EXPECT_EQ(VPlayer::Exp, 4900);
+    EXPECT_EQ(VPlayer::Skills[0].level, 3);
 }
 
 }  // namespace
