@@ -8,6 +8,8 @@ namespace artgen {
 // on stderr) when a file cannot be written.
 bool writeTiles(const std::string& tableFile, const std::string& assetDir);
 bool writeLogo(const std::string& assetDir);
+// The title scene's cover, dragon, title word, hero and enter button.
+bool writeTitlePictures(const std::string& assetDir);
 bool writeBackgrounds(const std::string& assetDir);
 bool writeUiPictures(const std::string& assetDir);
 bool writeGamePictures(const std::string& assetDir);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Art.h"
+#include "BrushLetters.h"
 #include "Palette.h"
 #include "Png.h"
 #include "Rng.h"
@@ -67,41 +68,6 @@ void seal(Canvas& c, float x, float y, float size) {
     stroke(c, {{x + size / 2 + 4, y + size - 14}, {x + size - 16, y + size / 2}}, 4, 4, white);
 }
 
-// The title's brush letters, each stroke a tapered path in a 60 x 150 box.
-using Path = std::vector<Vec2>;
-std::vector<Path> letter(char ch) {
-    switch (ch) {
-        case 'V':
-            return {{{0, 0}, {30, 150}}, {{30, 150}, {62, 0}}};
-        case 'O':
-            return {arc(30, 75, 32, 75, -kPi / 2, 1.5f * kPi, 40)};
-        case 'R': {
-            Path bowl{{0, 2}};
-            Path a = arc(16, 40, 36, 38, -kPi / 2, kPi / 2, 20);
-            bowl.insert(bowl.end(), a.begin(), a.end());
-            bowl.push_back({0, 78});
-            return {{{0, 0}, {0, 150}}, bowl, {{14, 78}, {56, 150}}};
-        }
-        case 'N':
-            return {{{0, 150}, {0, 0}}, {{0, 0}, {58, 150}}, {{58, 150}, {58, 0}}};
-        case 'A':
-            return {{{0, 150}, {30, 0}}, {{30, 0}, {62, 150}}, {{12, 100}, {50, 100}}};
-        default:
-            return {};
-    }
-}
-
-void title(Canvas& c, const char* text, float x, float y, float scale, Rgba col) {
-    for (const char* p = text; *p; ++p) {
-        for (const Path& path : letter(*p)) {
-            Path placed;
-            for (Vec2 q : path) placed.push_back({x + q.x * scale, y + q.y * scale});
-            stroke(c, placed, 20 * scale, 9 * scale, col);
-        }
-        x += (*p == 'O' ? 96 : 90) * scale;
-    }
-}
-
 }  // namespace
 
 bool writeLogo(const std::string& assetDir) {
@@ -110,7 +76,7 @@ bool writeLogo(const std::string& assetDir) {
     brushCircle(c, 200, 205, 150, parchment);
     sword(c, 200, 70, 318);
     seal(c, 300, 300, 62);
-    title(c, "VORNA", 405, 135, 0.8f, parchment);
+    brushTitle(c, "VORNA", 405, 135, 0.8f, parchment);
     // A gold rule under the title with a small diamond in the middle.
     line(c, {405, 290}, {755, 290}, 3, pal::gold);
     c.fillPolygon({{580, 280}, {592, 290}, {580, 300}, {568, 290}}, pal::gold);

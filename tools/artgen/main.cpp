@@ -13,8 +13,9 @@ int main(int argc, char** argv) {
     }
     std::string source = argv[1], assets = argv[2], tones = argv[3];
     bool ok = artgen::writeTiles(source + "/tiles.tsv", assets) && artgen::writeLogo(assets) &&
-              artgen::writeBackgrounds(assets) && artgen::writeUiPictures(assets) &&
-              artgen::writeGamePictures(assets) && artgen::writeBattlePictures(assets) &&
-              artgen::writeFormPictures(assets) && artgen::writeFigures(assets) && artgen::writeTones(tones);
+              artgen::writeTitlePictures(assets) && artgen::writeBackgrounds(assets) &&
+              artgen::writeUiPictures(assets) && artgen::writeGamePictures(assets) &&
+              artgen::writeBattlePictures(assets) && artgen::writeFormPictures(assets) &&
+              artgen::writeFigures(assets) && artgen::writeTones(tones);
     return ok ? 0 : 1;
 }
