@@ -1,5 +1,6 @@
 #include "data/GameReset.h"
 
+#include "app/StartPage.h"
 #include "battle/VBattle.h"
 #include "data/V.h"
 #include "data/VCore.h"
@@ -34,4 +35,5 @@ void ResetGameState() {
     VUI::ResetForms();
     Dancing::Reset();
     Shot::Reset();
+    StartPage::Reset();
 }

@@ -4,11 +4,11 @@
 #include "data/StoryWords.h"
 #include "data/V.h"
 #include "data/VCore.h"
-#include "eng/Director.h"
 #include "eng/net/Http.h"
 #include "save/ClientReport.h"
 #include "save/ClientTexts.h"
 #include "save/Forging.h"
+#include "save/ReplyScreenWork.h"
 #include "save/SaveRecordReader.h"
 #include "save/SaveRecordText.h"
 #include "save/SaveRecordWriter.h"
@@ -19,22 +19,13 @@ namespace {
 
 constexpr int kSecondsBetweenSaves = 300;
 
-// Screen work of a reply runs on the main loop after the handler returns.
-void queueHideLoading() {
-    eng::Director::get().runOnMainLoop([] { VUI::HideLoading(); });
-}
-
-void queueMessage(std::string message) {
-    eng::Director::get().runOnMainLoop([message = std::move(message)] { VUI::ShowBottomInfo(message); });
-}
-
 void onRecordRead(const ServerReply& reply) {
     V::Version = reply.json.integer("version").value_or(0);
     switch (LoadSaveRecord(reply.json.text("record").value_or(""))) {
         case RecordLoad::Unreadable:
             V::ClearStoredGameID();
-            queueHideLoading();
-            queueMessage(ClientText::RecordBroken);
+            QueueHideLoading();
+            QueueBottomInfo(ClientText::RecordBroken);
             return;
         case RecordLoad::GameEnded:
             return;
@@ -77,9 +68,9 @@ void V::LoadAllDatas(const ResultCallback& cb) {
 }
 
 void V::onSaveResponse(const eng::net::HttpResponse& response) {
-    queueHideLoading();
+    QueueHideLoading();
     if (!ServerAnswered(response)) {
-        queueMessage(ClientText::NetworkFailed);
+        QueueBottomInfo(ClientText::NetworkFailed);
         return;
     }
     const auto reply = ReadServerReply(response.body);
@@ -89,13 +80,13 @@ void V::onSaveResponse(const eng::net::HttpResponse& response) {
         Report(saveCallback, 0);
         return;
     }
-    if (reply->message) queueMessage(*reply->message);
+    if (reply->message) QueueBottomInfo(*reply->message);
 }
 
 void V::onReadResponse(const eng::net::HttpResponse& response) {
     if (!ServerAnswered(response)) {
-        queueHideLoading();
-        queueMessage(ClientText::NetworkFailed);
+        QueueHideLoading();
+        QueueBottomInfo(ClientText::NetworkFailed);
         return;
     }
     const auto reply = ReadServerReply(response.body);
@@ -105,6 +96,6 @@ void V::onReadResponse(const eng::net::HttpResponse& response) {
     }
     // A reply of any other form must not leave the overlay up for ever.
     if (reply && reply->state == ServerRequest::StateNoLogin) ClearStoredGameID();
-    queueHideLoading();
-    if (reply && reply->message) queueMessage(*reply->message);
+    QueueHideLoading();
+    if (reply && reply->message) QueueBottomInfo(*reply->message);
 }

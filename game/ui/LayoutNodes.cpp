@@ -74,6 +74,8 @@ const std::vector<eng::ui::LayoutNodeRef>& LayoutNodes::Table() {
         {"SliderOption/SliderLayer.csb", "Panel_container/Panel_spine/Text_title", WidgetType::Text},
         {"SliderOption/SliderLayer.csb", "Panel_container/Panel_spine/Text_value", WidgetType::Text},
         {"SliderOption/SliderLayer.csb", "Panel_container/Panel_spine/Button_confirm", WidgetType::Button},
+        {"StartInfo/StartInfoLayer.csb", "Panel_container", WidgetType::Panel},
+        {"StartInfo/StartInfoLayer.csb", "Panel_container/Panel_text/Text_info", WidgetType::Text},
         {"ProgressBar/ProgressBarLayer.csb", "Panel_container", WidgetType::Panel},
         {"ProgressBar/ProgressBarLayer.csb", "Panel_container/Panel_progressbar", WidgetType::Panel},
         {"ProgressBar/ProgressBarLayer.csb", "Panel_container/Panel_progressbar/LoadingBar_progress",
