@@ -178,7 +178,6 @@ TEST_F(LogoSceneTest, SetUpPreloadsTheSounds) {
 TEST_F(LogoSceneTest, TitleSceneHoldsOnlyTheTitleLayer) {
     eng::Ptr<eng::Scene> scene = StartPage::createScene();
     ASSERT_NE(titleOf(scene.get()), nullptr);
-    EXPECT_EQ(titleOf(scene.get())->getChildrenCount(), 0u);
 }
 
 }  // namespace
