@@ -68,6 +68,8 @@ StartPage::~StartPage() = default;
 
 bool StartPage::init() {
     if (!Layer::init()) return false;
+    // Scripted runs name the title's nodes from here.
+    setName(kLayerName);
     const eng::Vec2 origin = eng::Director::get().getVisibleOrigin();
     const eng::Size size = eng::Director::get().getVisibleSize();
 

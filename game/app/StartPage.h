@@ -15,6 +15,7 @@ struct HttpResponse;
 // first save) into map 0. Until the first map scene it is the pop-up host.
 class StartPage : public eng::Layer {
   public:
+    static constexpr const char* kLayerName = "startpage";
     static constexpr const char* kEnterButton = "btn_entergame";
     static constexpr const char* kIntroLayer = "layer_startinfo";
     static constexpr const char* kWaitLoginKey = "waitlogin";

@@ -97,6 +97,21 @@ foreach(run dialog_pages:PopupScript.TextDialogThenChoicePageOnMapZero:VORNA_POP
   set_tests_properties(headless_script_${script} PROPERTIES
     ENVIRONMENT "${desktop_env};VORNA_SCRIPT_HEADLESS=1;${variable}=${dir}/data/${script}.vs" LABELS script)
 endforeach()
+# A new player's first run and the next start, as one player on one device,
+# against a real vorna-server that the wrapper starts on a free port.
+add_test(NAME desktop_script_first_run
+  COMMAND sh ${dir}/with-server.sh $<TARGET_FILE:vorna-server> $<TARGET_FILE:vorna> ${VORNA_ASSET_DIR}
+    ${desktop_shots}/first-run-home ${dir}/data/first_run.vs ${dir}/data/returning.vs
+  WORKING_DIRECTORY ${desktop_shots})
+set_tests_properties(desktop_script_first_run PROPERTIES
+  ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" FIXTURES_SETUP first_run_shots LABELS desktop)
+set(first_run_shots title intro login role points first-map returning-map)
+list(TRANSFORM first_run_shots PREPEND ${desktop_shots}/desktop-)
+list(TRANSFORM first_run_shots APPEND .png)
+string(REPLACE ";" "\\;" first_run_shots "${first_run_shots}")
+add_test(NAME desktop_script_first_run_screenshots COMMAND ${target} --gtest_filter=ScriptedShot.*)
+set_tests_properties(desktop_script_first_run_screenshots PROPERTIES
+  ENVIRONMENT "VORNA_SHOTS=${first_run_shots}" FIXTURES_REQUIRED first_run_shots LABELS desktop)
 # The screenshot check runs only here, after the scripted runs that write them.
 set(area_test_filter "-ScriptedShot.*:PopupScript.*:TrainingGameScript.*:BattleScript.*:MenuScript.*:FormsScript.*")
 add_test(NAME desktop_script_screenshots

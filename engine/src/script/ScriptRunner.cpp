@@ -1,7 +1,12 @@
 #include "eng/script/ScriptRunner.h"
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "eng/Director.h"
 #include "eng/NodePath.h"
+#include "eng/net/Http.h"
 #include "eng/script/PicturesShown.h"
 
 namespace eng::script {
@@ -15,6 +20,21 @@ Node* findNode(const char* command, const std::string& path, std::string& failur
     if (!scene) failure = "no scene is running";
     if (!node) failure = std::string(command) + " " + path + ": " + failure;
     return node;
+}
+
+// Longer than any reply of a server on this machine takes; a wait gives up
+// on replies after this long in all.
+constexpr std::chrono::seconds kReplyWait{10};
+
+// Server replies come by the wall clock: game time waits for them (frames
+// of no time deliver them), so a run that talks to a server is the same
+// every time.
+void awaitReplies(std::chrono::steady_clock::time_point end) {
+    Director& d = Director::get();
+    while (net::Http::transport().inFlight() > 0 && std::chrono::steady_clock::now() < end) {
+        d.runFrame(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 std::string quoted(const std::string& s) {
@@ -106,7 +126,13 @@ bool ScriptRunner::execute(const Command& c, std::string& failure, RunResult& re
 
 void ScriptRunner::advance(Micros us) {
     // A stopped loop runs no frames: the time passes outside the engine.
-    Director::get().runFramesFor(us, true);
+    Director& d = Director::get();
+    const Micros until = d.now() + us;
+    const auto repliesBy = std::chrono::steady_clock::now() + kReplyWait;
+    while (d.now() < until && d.isAnimating() && !d.isEnding()) {
+        awaitReplies(repliesBy);
+        d.runFramesFor(std::min(nextFrameGridEnd(d.now(), d.getAnimationInterval()), until) - d.now(), true);
+    }
 }
 
 void ScriptRunner::swipe(const Vec2& from, const Vec2& to) {

@@ -1,0 +1,137 @@
+// The first run against the real vorna-server, as a new player plays it,
+// through a first save that gets no reply, and the game coming back whole
+// on the next start.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "SaveTestKit.h"
+#include "ServerFixture.h"
+#include "app/StartPage.h"
+#include "data/V.h"
+#include "eng/net/Http.h"
+#include "eng/storage/DeviceStorage.h"
+#include "eng/ui/TextField.h"
+#include "ui/VUI.h"
+
+using eng::storage::DeviceStorage;
+
+namespace {
+
+class FirstRunServer : public ServerFixture {
+  protected:
+    void SetUp() override {
+        ServerFixture::SetUp();
+        startGame();
+    }
+    void TearDown() override {
+        MapScene::Instance = nullptr;
+        ResetGameState();
+        tk::stopEngine();
+        ServerFixture::TearDown();
+    }
+    // A fresh start of the program on the title scene.
+    void startGame() {
+        tk::startEngine();
+        ResetGameState();
+        eng::Assets::setRoots(gameAssetFolders());
+        eng::net::Http::setTransport(nullptr);
+        pointAtServer();
+        eng::Director::get().runWithScene(StartPage::createScene());
+        tk::advance(1);
+    }
+    void pointAtServer() { V::GameServer = "http://127.0.0.1:" + std::to_string(server_->port()); }
+
+    // Runs frames until the condition holds or five seconds have passed.
+    static bool runUntil(const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            tk::advance(1.0 / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    static eng::Node* on(const std::string& path) { return tk::find(MapScene::Instance, path); }
+    static bool shown(const std::string& path) { return on(path) != nullptr; }
+    static bool mapOpen() { return MapScene::Current() != nullptr; }
+
+    void enterGame() {
+        tk::tap(tk::find(eng::Director::get().getRunningScene()->getChildren().at(0).get(),
+                         StartPage::kEnterButton));
+    }
+    void typeLogin() {
+        const std::string texts[] = {"侠客", "秘密pw", "小虾"};
+        for (int k = 0; k < 3; ++k)
+            static_cast<eng::ui::TextField*>(
+                on("layer_login/Panel_container/TextField_" + std::to_string(k + 1)))
+                ->setText(texts[k]);
+    }
+    // Create, role on the third page, the points as they stand.
+    void createRolePoints() {
+        tk::tap(on("layer_login/Panel_container/Button_create"));
+        ASSERT_TRUE(runUntil([] { return shown("layer_selectrole"); }));
+        tk::advance(0.5);
+        tk::tap(on("layer_selectrole/Panel_container/Button_confirm"));
+        tk::advance(0.5);
+        ASSERT_TRUE(shown("layer_designpoint"));
+        tk::tap(on("layer_designpoint/Panel_container/Button_confirm"));
+    }
+};
+
+TEST_F(FirstRunServer, ANewPlayersGameSurvivesAFailedFirstSaveAndComesBack) {
+    enterGame();
+    tk::advance(25);
+    ASSERT_TRUE(shown("layer_login"));
+    typeLogin();
+
+    // The server goes down before the first save arrives.
+    tk::tap(on("layer_login/Panel_container/Button_create"));
+    ASSERT_TRUE(runUntil([] { return shown("layer_selectrole"); }));
+    server_.reset();
+    tk::advance(0.5);
+    tk::tap(on("layer_selectrole/Panel_container/Button_confirm"));
+    tk::advance(0.5);
+    tk::tap(on("layer_designpoint/Panel_container/Button_confirm"));
+    ASSERT_TRUE(runUntil([] { return shown("layer_bottomdialog"); }));
+    EXPECT_EQ(tk::textOf(on("layer_bottomdialog/Panel_container/Panel_bottomdialog/Text_dialog")),
+              "网络连接失败");
+    EXPECT_EQ(DeviceStorage::secrets().get("id"), "");
+    EXPECT_FALSE(mapOpen());
+
+    // Back up, the account exists without a record: the same login creates
+    // it again and the first save goes through.
+    startServer();
+    pointAtServer();
+    tk::tap(on("layer_bottomdialog"));
+    tk::advance(0.5);
+    createRolePoints();
+    ASSERT_TRUE(runUntil(mapOpen));
+    EXPECT_EQ(MapScene::CurrentMapID, 0);
+    EXPECT_EQ(V::Version, 1);
+    EXPECT_EQ(DeviceStorage::secrets().get("id"), V::AccountPrefix("侠客", "秘密pw"));
+    EXPECT_EQ(DeviceStorage::plain().get("account"), "侠客");
+    EXPECT_EQ(VPlayer::Name, "小虾");
+    const auto played = savedState();
+
+    // Quit and start again: the stored login loads the same game.
+    const std::string id = DeviceStorage::secrets().get("id");
+    MapScene::Instance = nullptr;
+    ResetGameState();
+    tk::stopEngine();
+    restart();
+    startGame();
+    DeviceStorage::secrets().set("id", id);
+    DeviceStorage::plain().set("account", "侠客");
+    enterGame();
+    ASSERT_TRUE(runUntil(mapOpen));
+    EXPECT_EQ(MapScene::CurrentMapID, 0);
+    EXPECT_EQ(savedState(), played);
+    EXPECT_EQ(VPlayer::Name, "小虾");
+    EXPECT_EQ(VUI::LoginAccount, "侠客");
+    EXPECT_EQ(V::Version, 1);
+}
+
+}  // namespace
