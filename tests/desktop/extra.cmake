@@ -88,7 +88,8 @@ foreach(run dialog_pages:PopupScript.TextDialogThenChoicePageOnMapZero:VORNA_POP
             strips_panels:PopupScript.StripsVictorySliderProgressAndOverlayOnMapZero:VORNA_POPUP_SCRIPT
             dance:TrainingGameScript.Dance:VORNA_GAME_SCRIPT
             ball:TrainingGameScript.Ball:VORNA_GAME_SCRIPT
-            forms:FormsScript.RegistrationRoleAndAttributePoints:VORNA_FORMS_SCRIPT)
+            forms:FormsScript.RegistrationRoleAndAttributePoints:VORNA_FORMS_SCRIPT
+            lesson:LessonScript.ALessonFromTheTeacherInTheWenHouse:VORNA_LESSON_SCRIPT)
   string(REPLACE ":" ";" parts ${run})
   list(GET parts 0 script)
   list(GET parts 1 filter)
@@ -113,11 +114,11 @@ add_test(NAME desktop_script_first_run_screenshots COMMAND ${target} --gtest_fil
 set_tests_properties(desktop_script_first_run_screenshots PROPERTIES
   ENVIRONMENT "VORNA_SHOTS=${first_run_shots}" FIXTURES_REQUIRED first_run_shots LABELS desktop)
 # The screenshot check runs only here, after the scripted runs that write them.
-set(area_test_filter "-ScriptedShot.*:PopupScript.*:TrainingGameScript.*:BattleScript.*:MenuScript.*:FormsScript.*")
+set(area_test_filter "-ScriptedShot.*:PopupScript.*:TrainingGameScript.*:BattleScript.*:MenuScript.*:FormsScript.*:LessonScript.*")
 add_test(NAME desktop_script_screenshots
   COMMAND ${target} --gtest_filter=ScriptedShot.*)
 set_tests_properties(desktop_script_screenshots PROPERTIES
-  ENVIRONMENT "VORNA_SHOTS=${desktop_shots}/desktop-logo.png\\;${desktop_shots}/desktop-dialog.png\\;${desktop_shots}/desktop-choice.png\\;${desktop_shots}/desktop-infobox.png\\;${desktop_shots}/desktop-itemlist.png\\;${desktop_shots}/desktop-map-start.png\\;${desktop_shots}/desktop-map-scrolled.png\\;${desktop_shots}/desktop-exit-selected.png\\;${desktop_shots}/desktop-room.png\\;${desktop_shots}/desktop-back-on-map.png\\;${desktop_shots}/desktop-dance.png\\;${desktop_shots}/desktop-ball.png\\;${desktop_shots}/desktop-strip.png\\;${desktop_shots}/desktop-victory.png\\;${desktop_shots}/desktop-slider.png\\;${desktop_shots}/desktop-progress.png\\;${desktop_shots}/desktop-loading.png\\;${desktop_shots}/desktop-network.png\\;${desktop_shots}/desktop-npcmenu.png\\;${desktop_shots}/desktop-talk.png\\;${desktop_shots}/desktop-npcview.png\\;${desktop_shots}/desktop-battle.png\\;${desktop_shots}/desktop-battle-parry.png\\;${desktop_shots}/desktop-mainmenu.png\\;${desktop_shots}/desktop-function.png\\;${desktop_shots}/desktop-sitting.png\\;${desktop_shots}/desktop-save-network.png\\;${desktop_shots}/desktop-login.png\\;${desktop_shots}/desktop-selectrole.png\\;${desktop_shots}/desktop-designpoint-slider.png\\;${desktop_shots}/desktop-designpoint.png"
+  ENVIRONMENT "VORNA_SHOTS=${desktop_shots}/desktop-logo.png\\;${desktop_shots}/desktop-dialog.png\\;${desktop_shots}/desktop-choice.png\\;${desktop_shots}/desktop-infobox.png\\;${desktop_shots}/desktop-itemlist.png\\;${desktop_shots}/desktop-map-start.png\\;${desktop_shots}/desktop-map-scrolled.png\\;${desktop_shots}/desktop-exit-selected.png\\;${desktop_shots}/desktop-room.png\\;${desktop_shots}/desktop-back-on-map.png\\;${desktop_shots}/desktop-dance.png\\;${desktop_shots}/desktop-ball.png\\;${desktop_shots}/desktop-strip.png\\;${desktop_shots}/desktop-victory.png\\;${desktop_shots}/desktop-slider.png\\;${desktop_shots}/desktop-progress.png\\;${desktop_shots}/desktop-loading.png\\;${desktop_shots}/desktop-network.png\\;${desktop_shots}/desktop-npcmenu.png\\;${desktop_shots}/desktop-talk.png\\;${desktop_shots}/desktop-npcview.png\\;${desktop_shots}/desktop-battle.png\\;${desktop_shots}/desktop-battle-parry.png\\;${desktop_shots}/desktop-mainmenu.png\\;${desktop_shots}/desktop-function.png\\;${desktop_shots}/desktop-sitting.png\\;${desktop_shots}/desktop-save-network.png\\;${desktop_shots}/desktop-login.png\\;${desktop_shots}/desktop-selectrole.png\\;${desktop_shots}/desktop-designpoint-slider.png\\;${desktop_shots}/desktop-designpoint.png\\;${desktop_shots}/desktop-shop-buy.png\\;${desktop_shots}/desktop-shop-picked.png\\;${desktop_shots}/desktop-shop-after.png\\;${desktop_shots}/desktop-shop-sell.png\\;${desktop_shots}/desktop-shop-sold.png\\;${desktop_shots}/desktop-lesson-list.png\\;${desktop_shots}/desktop-lesson-progress.png\\;${desktop_shots}/desktop-lesson-level.png\\;${desktop_shots}/desktop-lesson-again.png"
   FIXTURES_REQUIRED desktop_shots LABELS desktop)
 # A failed expectation ends the run with 1 and names the line, the node and
 # what was found.
@@ -149,3 +150,21 @@ add_test(NAME desktop_script_assets_beside_the_program
   WORKING_DIRECTORY ${beside})
 set_tests_properties(desktop_script_assets_beside_the_program PROPERTIES
   ENVIRONMENT "${desktop_env};VORNA_FONT=/no/such/font.ttf" LABELS desktop)
+# Buying at the inn and selling at the pawnshop of 平安镇, as a player
+# reaches the shops, and a lesson from a teacher, played against a host that
+# gives the new player something to learn with.
+foreach(shop buy:3 sell:6)
+  string(REPLACE ":" ";" parts ${shop})
+  list(GET parts 0 deal)
+  list(GET parts 1 map)
+  add_test(NAME desktop_script_shop_${deal}
+    COMMAND vorna --assets ${VORNA_ASSET_DIR} --start-map ${map} --script ${dir}/data/shop_${deal}.vs
+    WORKING_DIRECTORY ${desktop_shots})
+  set_tests_properties(desktop_script_shop_${deal} PROPERTIES
+    ENVIRONMENT "${desktop_env}" FIXTURES_SETUP desktop_shots LABELS desktop)
+endforeach()
+add_test(NAME desktop_script_lesson
+  COMMAND ${target} --gtest_filter=LessonScript.*
+  WORKING_DIRECTORY ${desktop_shots})
+set_tests_properties(desktop_script_lesson PROPERTIES
+  ENVIRONMENT "${desktop_env};VORNA_LESSON_SCRIPT=${dir}/data/lesson.vs" FIXTURES_SETUP desktop_shots LABELS desktop)
