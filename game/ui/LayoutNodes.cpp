@@ -134,8 +134,6 @@ const std::vector<eng::ui::LayoutNodeRef>& LayoutNodes::Table() {
         {"PlayerObject/PlayerObjectLayer.csb", "Panel_container/Panel_playerobject", WidgetType::Panel},
         {"PlayerObject/PlayerObjectLayer.csb",
          "Panel_container/Panel_playerobject/Panel_listcontainer/ListView_object", WidgetType::ListView},
-        "Panel_container/Panel_playerskill/Panel_listcontainer/ListView_skill",
-        WidgetType::ListView},
         {"PlayerObjectOption/PlayerObjectOptionLayer.csb", "Panel_container", WidgetType::Panel},
         {"PlayerObjectOption/PlayerObjectOptionLayer.csb", "Panel_container/Panel_playerobjectoption",
          WidgetType::Panel},
@@ -154,16 +152,8 @@ const std::vector<eng::ui::LayoutNodeRef>& LayoutNodes::Table() {
          "Panel_container/Panel_playerobjectdropconfirm/Button_confirm", WidgetType::Button},
         {"PlayerObjectDropConfirm/PlayerObjectDropConfirmLayer.csb",
          "Panel_container/Panel_playerobjectdropconfirm/Button_cancel", WidgetType::Button},
-        WidgetType::Panel
-}
-, WidgetType::Text
-}
-, "Panel_container/Panel_playerskilloption/Button_loadskill", WidgetType::Button
-}
-,
-}
-;
-return table;
+    };
+    return table;
 }
 
 void LayoutNodes::CheckListed(const eng::Node* from, const std::string& path, eng::ui::WidgetType type) {

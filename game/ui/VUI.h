@@ -117,6 +117,7 @@ class VUI {
     static void onObjectListSelected(eng::ui::ListView* list, eng::ui::ListViewEventType type);
     static void onObjectOptionResult(int code);
     static void onObjectDropResult(int code);
+    static void DoPlayerSkill();
 
     // Back to program-start values.
     static void ResetPlayerScreens();
