@@ -10,6 +10,7 @@
 #include "data/VPlayer.h"
 #include "story/Dancing.h"
 #include "story/Shot.h"
+#include "story/VTeach.h"
 #include "ui/VUI.h"
 #include "world/BackThread.h"
 #include "world/MapFactory.h"
@@ -36,4 +37,5 @@ void ResetGameState() {
     Dancing::Reset();
     Shot::Reset();
     StartPage::Reset();
+    VTeach::Reset();
 }

@@ -7,6 +7,7 @@
 #include "data/VPlayer.h"
 #include "eng/ui/Widget.h"
 #include "story/VTalk.h"
+#include "story/VTeach.h"
 #include "ui/NPCMenuLayer.h"
 #include "ui/Popup.h"
 #include "ui/VUI.h"
@@ -17,7 +18,6 @@ enum MenuButton { TalkButton, ViewButton, FightButton, SparButton, FifthButton }
 constexpr int kTrade = 4, kBecomeApprentice = 5, kAskForTeaching = 6;
 constexpr int kHermit = 6;
 constexpr int kHermitsExperience = 200000;
-const char* const kHermitsRefusal = "去去去，赚够经验再来学吧！";
 constexpr int kOtherSectRefusal = 9;
 
 void StartBattle(int isChal) {
@@ -52,17 +52,19 @@ void Trade() {
 // The hermit teaches only the seasoned.
 void AskForTeaching() {
     if (VUI::NPCID == kHermit && VPlayer::Exp < kHermitsExperience) {
-        VUI::ShowDialog(kHermitsRefusal);
+        VUI::ShowDialog(VTeach::duxing);
         return;
     }
     VUI::ShowTeachList(VUI::NPCID);
 }
 
-// The masters' own answers come with apprenticeship; until then only the
-// refusal of another sect's member shows.
+// A member of another sect will not take the player.
 void BecomeApprentice() {
     const int sect = VNPC::NPCProperties[VUI::NPCID][NPCPropertyRow::Sect];
-    if (VPlayer::Group != 0 && sect != VPlayer::Group) VUI::showDialog(kOtherSectRefusal);
+    if (VPlayer::Group == 0 || sect == VPlayer::Group)
+        VTeach::BegTeacher(VUI::NPCID);
+    else
+        VUI::showDialog(kOtherSectRefusal);
 }
 
 void AskTheFifth() {

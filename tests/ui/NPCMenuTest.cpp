@@ -165,6 +165,22 @@ TEST_F(NPCMenu, AMemberOfAnotherSectWillNotTakeThePlayer) {
               "你已是别派的弟子了，我怎能收你为徒？");
 }
 
+// With no sect, or in the person's own sect, the master is asked.
+TEST_F(NPCMenu, ApprenticeButtonAsksTheMaster) {
+    const int youngMaster = 38, swordsman = 43;
+    OpenFor(youngMaster);
+    ASSERT_TRUE(tk::tap(Button("Button_fifth")));
+    EXPECT_EQ(LayersNamed("layer_begdialog"), 1);
+    EXPECT_EQ(VPlayer::Group, 1);
+    EXPECT_EQ(VPlayer::TeacherID, youngMaster);
+    host->removeChildByName("layer_begdialog");
+    OpenFor(swordsman);
+    ASSERT_TRUE(tk::tap(Button("Button_fifth")));
+    EXPECT_EQ(tk::textOf(Layer("layer_dialog/Panel_container/Panel_dialog/Text_dialog")),
+              "商剑鸣说道：你的内力太浅，练不了本门的功夫。");
+    EXPECT_EQ(VPlayer::TeacherID, youngMaster);
+}
+
 TEST_F(NPCMenu, NothingWithoutAHost) {
     MapScene::Instance = nullptr;
     VUI::CreateNPCLastItem(kGuard);
