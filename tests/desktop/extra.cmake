@@ -59,6 +59,23 @@ add_test(NAME desktop_script_npc_menu
   WORKING_DIRECTORY ${desktop_shots})
 set_tests_properties(desktop_script_npc_menu PROPERTIES
   ENVIRONMENT "${desktop_env}" FIXTURES_SETUP desktop_shots LABELS desktop)
+# Asking a master to take the player: the young master of map 24 takes him,
+# the master of the training hall on map 25 sends him away.
+foreach(run 24:beg_accepted 25:beg_refused)
+  string(REPLACE ":" ";" parts ${run})
+  list(GET parts 0 map)
+  list(GET parts 1 script)
+  add_test(NAME desktop_script_${script}
+    COMMAND vorna --assets ${VORNA_ASSET_DIR} --start-map ${map} --script ${dir}/data/${script}.vs
+    WORKING_DIRECTORY ${desktop_shots})
+  set_tests_properties(desktop_script_${script} PROPERTIES
+    ENVIRONMENT "${desktop_env}" FIXTURES_SETUP desktop_shots LABELS desktop)
+endforeach()
+add_test(NAME desktop_script_beg_screenshots
+  COMMAND ${target} --gtest_filter=ScriptedShot.*)
+set_tests_properties(desktop_script_beg_screenshots PROPERTIES
+  ENVIRONMENT "VORNA_SHOTS=${desktop_shots}/desktop-beg-accepted.png\\;${desktop_shots}/desktop-beg-welcome.png\\;${desktop_shots}/desktop-beg-refused.png"
+  FIXTURES_REQUIRED desktop_shots LABELS desktop)
 # The training games on map 0, each played by a script against a host that
 # opens it.
 foreach(game Dance Ball)

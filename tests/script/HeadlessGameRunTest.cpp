@@ -76,7 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RunCase{"WrongText", "wrong_text.vs", -1, "line 3: expect-text Text_title: no node"},
                       RunCase{"MapWalk", "map_walk.vs", 0, ""}, RunCase{"MapExits", "map_exits.vs", 0, ""},
                       RunCase{"NpcMenu", "npc_menu.vs", 0, ""}, RunCase{"ShopBuy", "shop_buy.vs", 3, ""},
-                      RunCase{"ShopSell", "shop_sell.vs", 6, ""}),
+                      RunCase{"ShopSell", "shop_sell.vs", 6, ""},
+                      RunCase{"BegAccepted", "beg_accepted.vs", 24, ""},
+                      RunCase{"BegRefused", "beg_refused.vs", 25, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The logo's picture loads finish by game time: however a script cuts its

@@ -182,7 +182,8 @@ TEST_F(Teach, AcceptanceIsFollowedByTheWelcomeAndTheAdvice) {
     TapInFrame(kAnywhere);
     Frames(kFrames);
     EXPECT_EQ(host->getChildrenCount(), 0u);
-    EXPECT_EQ(eng::recordingAudio()->count(eng::AudioCall::PlayEffect), 0) << "the masters' dialogs are silent";
+    EXPECT_EQ(eng::recordingAudio()->count(eng::AudioCall::PlayEffect), 0)
+        << "the masters' dialogs are silent";
 }
 
 TEST_F(Teach, RefusalIsOnePlainTextAndChangesNothing) {
