@@ -22,6 +22,11 @@ class ErrandRecord {
     void Clear() const {
         for (int i = 0; i < 5; ++i) word(i) = 0;
     }
+    // Back to idle once paid. The reward word stays: the bounty on an
+    // overdue villain later adds it to its own payment.
+    void ClearKeepingReward() const {
+        for (int i = 0; i < 4; ++i) word(i) = 0;
+    }
 
   private:
     explicit ErrandRecord(int firstWord) : first_(firstWord) {}

@@ -66,9 +66,22 @@ void VTalk::CommonTalk() {
 }
 
 void VTalk::DealStorys(int npc) {
-    // The stories come with their own files; until then a scripted person
-    // makes common talk.
-    if (VNPC::IsPerson(npc) && VNPC::NPCProperties[npc][NPCPropertyRow::Talk] < 0) CommonTalk();
+    switch (npc) {
+        case 2:
+            return Badman();
+        case 5:
+            return Visitman();
+        case 9:
+            return SearchGoods();
+        case 25:
+            return KillNpc();
+        case 30:
+            return GivePrize();
+        default:
+            // The other stories come with their own files; until then a
+            // scripted person makes common talk.
+            if (VNPC::IsPerson(npc) && VNPC::NPCProperties[npc][NPCPropertyRow::Talk] < 0) CommonTalk();
+    }
 }
 
 void VTalk::saysomebody(const std::string& text, const std::string& name) {

@@ -14,6 +14,26 @@ class VTalk {
     static const std::string pExp;
     static const std::string pSkp;
 
+    // The errands' texts: "o" stands for a person's or goods' name, "m" for
+    // an area name.
+    static const std::string already;
+    static const std::string newbadman;
+    static const std::string pause;
+    static const std::string well;
+    static const std::string cat;
+    static const std::string hg;
+    static const std::string visitsb;
+    static const std::string alvisit;
+    static const std::string goforprize;
+    static const std::string scgoods;
+    static const std::string alsc;
+    static const std::string kill;
+    static const std::string alkill;
+    static const std::string godo;
+    // The roaming villain's family and given names.
+    static const std::string FirstName[8];
+    static const std::string LastName[8];
+
     // The person menu's talk button.
     static void Talkto(int npc);
     // One of the five common texts, picked by the dice.
@@ -22,6 +42,16 @@ class VTalk {
     static void DealStorys(int npc);
     // Shows text with every "o" replaced by name.
     static void saysomebody(const std::string& text, const std::string& name);
+
+    // The errand givers: the bounty (person 2), visit (5), fetch (9) and
+    // kill (25), and the prize giver (30) who pays the last three.
+    static void Badman();
+    static void Visitman();
+    static void SearchGoods();
+    static void KillNpc();
+    static void GivePrize();
+    // Shows text with "o" as the villain's name and "m" as his area.
+    static void saybadmanDialog(const std::string& text);
 
     // Numbered text id with "$o" filled by VUI::NPCName and "$n" by
     // VPlayer::Name.

@@ -38,6 +38,10 @@ void VillainCell::Restore(int map) {
     objects[column] = MapObjectCode::kNothing;
 }
 
+void VillainCell::RestoreAll() {
+    while (!cells.empty()) Restore(cells.back().map);
+}
+
 void VillainCell::Reset() {
     cells.clear();
 }

@@ -18,6 +18,9 @@ class VillainCell {
     // nothing. Without a record of that map, the tile in the story word is
     // put back, and only into a cell that holds the villain.
     static void Restore(int map);
+    // Gives every recorded cell its tile back, so a villain who is replaced
+    // by a new one leaves his map.
+    static void RestoreAll();
     // Forgets every record (program start).
     static void Reset();
 

@@ -60,7 +60,7 @@ TEST_F(Talk, CommonTalkPicksAmongTheFirstFiveTexts) {
 // villain talks by his pristine row whatever his rebuilt one says.
 TEST_F(Talk, ScriptedPersonAndVillainMakeCommonTalk) {
     VNPCData::NPCMapProperty[kVillain][0] = 68;
-    for (int npc : {0, 30, kVillain}) {
+    for (int npc : {0, 27, kVillain}) {
         ScriptedDice dice({2});
         TalkTo(npc);
         EXPECT_EQ(Said(), VUI::NPCName + "叹了口气：唉，这年头，日子越来越难过了。") << npc;
