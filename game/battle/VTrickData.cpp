@@ -1,9 +1,10 @@
-// Performing a special move: the cost, the requirements, the effect, the pay.
+// The special moves' names and costs, and performing one: the cost, the
+// requirements, the effect, the pay.
 #include "battle/VTrickData.h"
 
 #include <algorithm>
-#include <functional>
 
+#include "battle/TrickTable.h"
 #include "battle/VBattle.h"
 #include "data/VSkillData.h"
 
@@ -11,37 +12,8 @@ namespace {
 
 using W = BattlePlayer;
 
-constexpr int kInnerSlot = 3;
-constexpr int kHit = 0, kAttack = 1, kProtection = 6;
-
-// The effect of one move for the acting side a; "" when done.
-using Effect = std::function<std::string(int a, int level)>;
-
-// A timed state on the actor with a trick text; refused while it is still on.
-std::string StateMove(int a, int state, int value, int actions, int text, int endText = -1) {
-    if (!VBattle::SetState(a, state, value, -1, -1, endText, actions)) return VTrickData::frequency;
-    VBattle::SetAttackScript(1, text, 1);
-    return "";
-}
-
-struct Row {
-    int skill, slot, least;
-    Effect effect;
-};
-
-// The moves built so far, by number; the others are refused.
-const Row* FindRow(int trick) {
-    static const Row rows[] = {
-        {25, kInnerSlot, 90,
-         [](int a, int e) { return StateMove(a, kAttack, 21 + VBattle::Random((e - 90) / 3), 10, 12); }},
-        {25, kInnerSlot, 120,
-         [](int a, int e) { return StateMove(a, kHit, 14 + VBattle::Random((e - 120) / 4), 10, 13); }},
-        {36, kInnerSlot, 90,
-         [](int a, int e) { return StateMove(a, kProtection, (e - 90) / 3 + 40, 6, 43, 44); }},
-    };
-    const int first = 1;
-    const int i = trick - first;
-    return i >= 0 && i < static_cast<int>(std::size(rows)) ? &rows[i] : nullptr;
+bool IsSpell(int trick) {
+    return trick >= VTrickData::FirstSpell && trick <= VTrickData::LastSpell;
 }
 
 }  // namespace
@@ -69,21 +41,18 @@ std::string VTrickData::NotEnoughLevel(int skill) {
 std::string VTrickData::DoTrick(int trick) {
     if (trick < 0 || trick >= Count) return NotEnoughLevel(-1);
     const int a = VBattle::CurrentPlayer;
+    const int d = 1 - a;
     VBattle::SetTrickID(trick);
-    const bool spell = trick >= FirstSpell && trick <= LastSpell;
-    const int payWord = spell ? W::Magic : W::Force;
-    if (VBattle::Players[a][payWord] < UsePoint[trick]) return spell ? "你的法力不足" : "你的内力不足";
-    const Row* row = FindRow(trick);
-    if (!row) return NotEnoughLevel(-1);
-    const int level = GetSkillLevel(a, row->slot, row->skill);
-    if (level < row->least) return NotEnoughLevel(row->skill);
-    const std::string refusal = row->effect(a, level);
+    const bool spell = IsSpell(trick);
+    if (VBattle::Players[a][spell ? W::Magic : W::Force] < UsePoint[trick])
+        return spell ? "你的法力不足" : "你的内力不足";
+    int level = 0;
+    const std::string refusal = trick::CheckNeeds(trick, a, level);
     if (!refusal.empty()) return refusal;
-    if (spell) {
-        VBattle::UseMP(a, UsePoint[trick]);
-    } else {
-        VBattle::UseFP(a, UsePoint[trick]);
-    }
+    if (spell) return MagicTricks(a, d, trick);
+    const std::string stopped = trick::RowOf(trick).effect(a, d, level);
+    if (!stopped.empty()) return stopped;
+    VBattle::UseFP(a, UsePoint[trick]);
     return "";
 }
 

@@ -23,6 +23,16 @@ class VTrickData {
     // The level of a skill in a battle slot with half its base pair; 0 when
     // the slot holds another skill.
     static int GetSkillLevel(int side, int slot, int skill);
-    // "你的" + the skill's name + "修为不够".
+    // The effective level when the slot holds the skill at least at that
+    // level, else -1.
+    static int CheckSkillLevel(int side, int slot, int skill, int least);
+    // "你的" + the skill's name + "修为不够"; "你的武功修为不够" for a
+    // number that is no skill.
     static std::string NotEnoughLevel(int skill);
+    // Casts spell 11..22 and pays its magic; called by DoTrick.
+    static std::string MagicTricks(int caster, int target, int spell);
+    // The spell hit chance in percent.
+    static int CalmzMagic(int caster, int target, int level);
+    // The damage of one spell cast.
+    static int CalhmMagic(int caster, int target, int divisor, int level);
 };

@@ -32,7 +32,7 @@ void AddMoves(List& l, int inner, int weapon) {
     const bool unarmed = VBattle::Players[l.side][W::Weapon] == 0;
     switch (inner) {
         case 14:
-            l.add({23});
+            if (unarmed) l.add({23});
             if (weapon == 1 && l.has(1, 11) && (l.has(0, 12) || l.has(0, 13, 10))) l.add({24, 36});
             break;
         case 20:
@@ -100,4 +100,11 @@ int VTrickData::GetSkillLevel(int side, int slot, int skill) {
     if (p[W::SkillWord(slot)] != skill) return 0;
     const int base = p[W::BaseWord(slot)] == kEmpty ? 0 : p[W::BaseWord(slot) + 1];
     return p[W::SkillWord(slot) + 1] + base / 2;
+}
+
+int VTrickData::CheckSkillLevel(int side, int slot, int skill, int least) {
+    if ((side != 0 && side != 1) || slot < 0 || slot >= W::Slots) return -1;
+    if (VBattle::Players[side][W::SkillWord(slot)] != skill) return -1;
+    const int level = GetSkillLevel(side, slot, skill);
+    return level >= least ? level : -1;
 }
