@@ -9,13 +9,15 @@ shift 4
 rm -rf "$home"
 mkdir -p "$home"
 log="$home/server.log"
+# Made here, so reading it cannot race the server's own start.
+: >"$log"
 "$server" --listen 127.0.0.1:0 --db "$home/server.db" >"$log" 2>&1 &
 pid=$!
 trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true' EXIT
 port=""
 tries=0
 while [ -z "$port" ]; do
-    port=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\),.*/\1/p' "$log")
+    port=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\),.*/\1/p' "$log" || true)
     [ -n "$port" ] && break
     tries=$((tries + 1))
     if ! kill -0 "$pid" 2>/dev/null || [ "$tries" -gt 100 ]; then
