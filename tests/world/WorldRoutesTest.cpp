@@ -7,7 +7,11 @@
 
 #include "GameTest.h"
 #include "WorldScan.h"
+#include "battle/VBattle.h"
+#include "data/VGoodsData.h"
 #include "data/VLevel.h"
+#include "data/VNPC.h"
+#include "data/VNPCData.h"
 
 namespace {
 
@@ -103,6 +107,88 @@ TEST_F(WorldRoutesTest, ErrandTargetsLiveWithinWalkingReach) {
     }
 }
 
+// Where a newcomer meets someone: a map he walks to, before its first gate
+// (or at it, when the person is the gate).
+bool MetByNewcomer(const WorldColumn& c, const std::set<int>& onFoot) {
+    return c.map >= 0 && onFoot.count(c.map) && c.column <= world::firstBlockingColumn(c.map);
+}
+
+// What beating a person yields: the goods he carries, but of weapons and
+// wearables only those he wields or wears.
+std::set<int> LootOf(int person) {
+    std::set<int> loot;
+    VNPCData::GetNPCUsedGoods(person);
+    for (int entry : VNPCData::NPCGoods[person]) {
+        const int goods = entry & VNPC::GoodsMask;
+        if (goods == 0) continue;
+        const int* row = VGoodsData::GoodsProperty[goods];
+        if (row[0] == VGoodsData::KindWeapon && VBattle::NPCUsedGoods[15] != goods) continue;
+        if (row[0] == VGoodsData::KindWearable && VBattle::NPCUsedGoods[row[1]] != goods) continue;
+        loot.insert(goods);
+    }
+    return loot;
+}
+
+// Goods the stories hand over, by the dialog that tells of them: the
+// barters and the fishing.
+const int kStoryGifts[] = {
+    12,  // 31 菜刀 for pork
+    28,  // 56 红拂
+    40,  // 28, 41 老花镜
+    62,  // 46 金锁子甲
+    68,  // 50 拳经
+    70,  // 62 惊天刀谱
+    71,  // 67 手抄本
+    74,  // 144 鲤鱼
+};
+
+// Every goods the fetch errand can ask for at any standing is sold, given
+// by a story or carried by someone on a map who can be beaten for it.
+TEST_F(WorldRoutesTest, FetchedGoodsCanBeHad) {
+    std::set<int> had(std::begin(kStoryGifts), std::end(kStoryGifts));
+    for (int person = 0; person < VNPC::Villain; ++person) {
+        const int* sells = VNPCData::NPCSells[person];
+        if (sells[0] != VNPCData::NoShop) had.insert(sells + 1, sells + 1 + sells[0]);
+        if (world::findPerson(person).map < 0) continue;
+        for (int goods : LootOf(person)) had.insert(goods);
+    }
+    for (int level = 0; level <= 30; ++level) {
+        const int n = VLevel::SelectGoodsLevel(level);
+        // The last listed entry is never drawn.
+        for (int i = 0; i + 1 < n; ++i) {
+            const int goods = VLevel::SelectGoods[i] + 1;
+            EXPECT_TRUE(had.count(goods)) << "goods " << goods << " " << VGoodsData::GoodsName[goods]
+                                          << " asked for at level " << level << " is found nowhere";
+        }
+    }
+}
+
+// Goods that only these people carry, each within a newcomer's reach.
+TEST_F(WorldRoutesTest, NewcomersMeetTheOnlyCarriersOfFetchedGoods) {
+    const std::set<int> onFoot = reachable(0, routes(false));
+    const struct {
+        int person, goods;
+    } carriers[] = {{103, 20}, {95, 26}, {40, 38}, {31, 75}};  // 园工剪, 拂尘, 细剑, 牛皮束带
+    for (const auto& c : carriers) {
+        EXPECT_TRUE(LootOf(c.person).count(c.goods)) << "person " << c.person << " goods " << c.goods;
+        const WorldColumn where = world::findPerson(c.person);
+        EXPECT_TRUE(MetByNewcomer(where, onFoot)) << at(where) << ": person " << c.person;
+    }
+}
+
+// A newcomer may be sent to visit anyone below 146 but the givers and four
+// masters, so each of them stands where a newcomer walks.
+TEST_F(WorldRoutesTest, NewcomersCanMakeEveryVisit) {
+    const std::set<int> onFoot = reachable(0, routes(false));
+    const std::set<int> never = {5, 9, 30, 129, 137, 139, 141};
+    for (int person = 0; person < 146; ++person) {
+        if (never.count(person)) continue;
+        const WorldColumn c = world::findPerson(person);
+        EXPECT_TRUE(MetByNewcomer(c, onFoot))
+            << at(c) << ": visit target " << person << " out of a newcomer's reach";
+    }
+}
+
 TEST_F(WorldRoutesTest, RoomsAreEnteredFromTheirOwnAreaAndLeftByTheDoor) {
     int roomsWithExits = 0;
     std::map<int, std::vector<WorldColumn>> entries;
@@ -143,8 +229,9 @@ TEST_F(WorldRoutesTest, NothingAPlayerNeedsLiesBehindAGate) {
             if (c.column <= gate) continue;
             EXPECT_FALSE(MapObjectCode::isExit(c.object))
                 << at(c) << ": exit behind the gate at column " << gate;
+            // Blocking people count too: a gate behind a gate is out of reach.
             const int person = MapObjectCode::person(c.object);
-            if (MapObjectCode::kind(c.object) == MapObjectKind::Person && person < 146) {
+            if (person >= 0 && person < 146) {
                 EXPECT_TRUE(outOfReach.count(person)) << at(c) << ": person " << person << " behind the gate";
             }
         }
