@@ -154,8 +154,14 @@ TEST_F(WorldPeopleTest, AltarMastersWaitBehindTheirGuards) {
         const WorldColumn guard = world::findPerson(altar.guard);
         EXPECT_EQ(master.map, altar.map) << at(master);
         EXPECT_EQ(guard.map, altar.map) << at(guard);
-        EXPECT_EQ(guard.column, world::firstBlockingColumn(altar.map))
-            << at(guard) << ": guard is not the first";
+        // 灵心观's own master stands at the town's gate, before its altar.
+        const WorldColumn gate = world::findPerson(138);
+        const int first = world::firstBlockingColumn(altar.map);
+        if (gate.map == altar.map && gate.column == first) {
+            EXPECT_EQ(guard.column, first + 1) << at(guard) << ": guard is not right behind the town's gate";
+        } else {
+            EXPECT_EQ(guard.column, first) << at(guard) << ": guard is not the first";
+        }
         EXPECT_GT(master.column, guard.column) << at(master);
         for (int henchman : altar.henchmen) {
             const WorldColumn c = world::findPerson(henchman);
