@@ -150,3 +150,51 @@ TEST_F(TextsAgreeWithTablesTest, DescriptionsShowTheirPersonsSectAndWeapon) {
 }
 
 }  // namespace
+
+namespace {
+
+int GoodsNumber(const std::string& name) {
+    for (int goods = 1; goods < VGoodsData::Count; ++goods)
+        if (VGoodsData::GoodsName[goods] == name) return goods;
+    return -1;
+}
+
+// Descriptions that once told of other clothes than the person wears, a
+// wrong age, or a bear in a sect: each now says what the row holds.
+TEST_F(TextsAgreeWithTablesTest, DescriptionsAgreeWithTheirRows) {
+    const RealTextFile& people = RealFile(TextFile::People);
+    const struct {
+        int npc;
+        const char* worn;
+    } worn[] = {{93, "武道服"}, {129, "披风"},   {61, "绿水罗衣"},
+                {153, "黑衣"},  {134, "皮背心"}, {90, "披风"}};
+    for (const auto& w : worn) {
+        EXPECT_TRUE(Contains(people.read(w.npc), w.worn)) << "person " << w.npc;
+        EXPECT_TRUE(CarriedGoods(w.npc).count(GoodsNumber(w.worn))) << "person " << w.npc << " " << w.worn;
+    }
+    const struct {
+        int npc;
+        const char* age;
+        int from, to;
+    } ages[] = {{1, "八九岁", 8, 9}, {44, "三十来岁", 30, 39}};
+    for (const auto& a : ages) {
+        EXPECT_TRUE(Contains(people.read(a.npc), a.age)) << "person " << a.npc;
+        const int age = VNPC::NPCProperties[a.npc][NPCPropertyRow::Age];
+        EXPECT_TRUE(age >= a.from && age <= a.to) << "person " << a.npc << " is " << age;
+    }
+    // 大熊 is a man of 尹贺谷, not a beast.
+    EXPECT_EQ(VLevel::Group[VNPC::NPCProperties[82][NPCPropertyRow::Sect]], "尹贺谷");
+    EXPECT_TRUE(Contains(people.read(82), "尹贺谷"));
+    EXPECT_FALSE(Contains(people.read(82), "黑熊"));
+    for (const auto& [npc, gone] : std::vector<std::pair<int, std::string>>{{93, "甲胄"},
+                                                                            {129, "兽皮"},
+                                                                            {61, "淡黄"},
+                                                                            {153, "短刀"},
+                                                                            {134, "狼皮"},
+                                                                            {90, "黑衣"},
+                                                                            {1, "七八岁"}}) {
+        EXPECT_FALSE(Contains(people.read(npc), gone)) << "person " << npc;
+    }
+}
+
+}  // namespace
