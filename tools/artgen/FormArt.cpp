@@ -1,12 +1,11 @@
 // The new character's forms: their backdrop, panel, text fields, the
 // blinking emblem, the stage the looks stand on and the figure's mat.
 #include <cmath>
-#include <functional>
 #include <vector>
 
 #include "Art.h"
 #include "Palette.h"
-#include "Png.h"
+#include "PictureList.h"
 #include "Shapes.h"
 
 namespace artgen {
@@ -14,12 +13,6 @@ namespace artgen {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-
-struct Picture {
-    const char* name;
-    int width, height, samples;
-    std::function<void(Canvas&)> paint;
-};
 
 // One ridge of mountains across the picture, its top a sum of slow waves.
 void ridge(Canvas& c, float base, float height, float phase, Rgba color) {
@@ -125,9 +118,12 @@ void mat(Canvas& c) {
 
 const std::vector<Picture>& pictures() {
     static const std::vector<Picture> list{
-        {"Login/form_bg.png", 1280, 720, 3, formBackdrop}, {"Login/form_panel.png", 120, 120, 4, formPanel},
-        {"Login/field_bg.png", 60, 48, 4, field},          {"Login/emblem.png", 160, 160, 4, emblem},
-        {"SelectRole/role_stage.png", 620, 400, 4, stage}, {"DesignPoint/figure_mat.png", 300, 90, 4, mat},
+        {"Login/form_bg.png", 1280, 720, formBackdrop, 3},
+        {"Login/form_panel.png", 120, 120, formPanel},
+        {"Login/field_bg.png", 60, 48, field},
+        {"Login/emblem.png", 160, 160, emblem},
+        {"SelectRole/role_stage.png", 620, 400, stage},
+        {"DesignPoint/figure_mat.png", 300, 90, mat},
     };
     return list;
 }
@@ -135,12 +131,7 @@ const std::vector<Picture>& pictures() {
 }  // namespace
 
 bool writeFormPictures(const std::string& assetDir) {
-    for (const Picture& p : pictures()) {
-        Canvas c(p.width, p.height, p.samples);
-        p.paint(c);
-        if (!writePng(c, assetDir + "/" + p.name)) return false;
-    }
-    return true;
+    return writePictures(pictures(), assetDir);
 }
 
 }  // namespace artgen

@@ -1,11 +1,10 @@
 // "Game/...": the two training games' backdrops, buttons, marker and ball.
 #include <cmath>
-#include <functional>
 #include <vector>
 
 #include "Art.h"
 #include "Palette.h"
-#include "Png.h"
+#include "PictureList.h"
 #include "Shapes.h"
 
 namespace artgen {
@@ -14,12 +13,6 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 constexpr int kW = 1280, kH = 720;
-
-struct Picture {
-    const char* name;
-    int width, height, samples;
-    std::function<void(Canvas&)> paint;
-};
 
 // Design y (origin bottom left) to picture y (origin top left).
 float up(float designY) {
@@ -138,23 +131,23 @@ void markerTrack(Canvas& c) {
 
 const std::vector<Picture>& pictures() {
     static const std::vector<Picture> list{
-        {"Game/dance_bg.png", kW, kH, 2, danceHall},
-        {"Game/ball_bg.png", kW, kH, 2, ballYard},
-        {"Game/pad_up.png", 100, 100, 4, [](Canvas& c) { pad(c, -kPi / 2, false); }},
-        {"Game/pad_up_pressed.png", 100, 100, 4, [](Canvas& c) { pad(c, -kPi / 2, true); }},
-        {"Game/pad_down.png", 100, 100, 4, [](Canvas& c) { pad(c, kPi / 2, false); }},
-        {"Game/pad_down_pressed.png", 100, 100, 4, [](Canvas& c) { pad(c, kPi / 2, true); }},
-        {"Game/pad_left.png", 100, 100, 4, [](Canvas& c) { pad(c, kPi, false); }},
-        {"Game/pad_left_pressed.png", 100, 100, 4, [](Canvas& c) { pad(c, kPi, true); }},
-        {"Game/pad_right.png", 100, 100, 4, [](Canvas& c) { pad(c, 0, false); }},
-        {"Game/pad_right_pressed.png", 100, 100, 4, [](Canvas& c) { pad(c, 0, true); }},
-        {"Game/btn_exit.png", 80, 80, 4, [](Canvas& c) { exitButton(c, false); }},
-        {"Game/btn_exit_pressed.png", 80, 80, 4, [](Canvas& c) { exitButton(c, true); }},
-        {"Game/btn_kick.png", 140, 140, 4, [](Canvas& c) { kickButton(c, false); }},
-        {"Game/btn_kick_pressed.png", 140, 140, 4, [](Canvas& c) { kickButton(c, true); }},
-        {"Game/redball.png", 32, 32, 4, redMarker},
-        {"Game/ball.png", 48, 48, 4, [](Canvas& c) { leatherBall(c, 24, 24, 21); }},
-        {"Game/ball_track.png", 220, 36, 4, markerTrack},
+        {"Game/dance_bg.png", kW, kH, danceHall, 2},
+        {"Game/ball_bg.png", kW, kH, ballYard, 2},
+        {"Game/pad_up.png", 100, 100, [](Canvas& c) { pad(c, -kPi / 2, false); }},
+        {"Game/pad_up_pressed.png", 100, 100, [](Canvas& c) { pad(c, -kPi / 2, true); }},
+        {"Game/pad_down.png", 100, 100, [](Canvas& c) { pad(c, kPi / 2, false); }},
+        {"Game/pad_down_pressed.png", 100, 100, [](Canvas& c) { pad(c, kPi / 2, true); }},
+        {"Game/pad_left.png", 100, 100, [](Canvas& c) { pad(c, kPi, false); }},
+        {"Game/pad_left_pressed.png", 100, 100, [](Canvas& c) { pad(c, kPi, true); }},
+        {"Game/pad_right.png", 100, 100, [](Canvas& c) { pad(c, 0, false); }},
+        {"Game/pad_right_pressed.png", 100, 100, [](Canvas& c) { pad(c, 0, true); }},
+        {"Game/btn_exit.png", 80, 80, [](Canvas& c) { exitButton(c, false); }},
+        {"Game/btn_exit_pressed.png", 80, 80, [](Canvas& c) { exitButton(c, true); }},
+        {"Game/btn_kick.png", 140, 140, [](Canvas& c) { kickButton(c, false); }},
+        {"Game/btn_kick_pressed.png", 140, 140, [](Canvas& c) { kickButton(c, true); }},
+        {"Game/redball.png", 32, 32, redMarker},
+        {"Game/ball.png", 48, 48, [](Canvas& c) { leatherBall(c, 24, 24, 21); }},
+        {"Game/ball_track.png", 220, 36, markerTrack},
     };
     return list;
 }
@@ -162,12 +155,7 @@ const std::vector<Picture>& pictures() {
 }  // namespace
 
 bool writeGamePictures(const std::string& assetDir) {
-    for (const Picture& p : pictures()) {
-        Canvas c(p.width, p.height, p.samples);
-        p.paint(c);
-        if (!writePng(c, assetDir + "/" + p.name)) return false;
-    }
-    return true;
+    return writePictures(pictures(), assetDir);
 }
 
 }  // namespace artgen

@@ -6,7 +6,7 @@ namespace artgen {
 
 bool writePictures(const std::vector<Picture>& pictures, const std::string& assetDir) {
     for (const Picture& p : pictures) {
-        Canvas c(p.width, p.height, 4);
+        Canvas c(p.width, p.height, p.samples);
         p.paint(c);
         if (!writePng(c, assetDir + "/" + p.name)) return false;
     }

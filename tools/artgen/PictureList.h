@@ -8,11 +8,13 @@
 
 namespace artgen {
 
-// One picture: its asset name, its size and what paints it.
+// One picture: its asset name, its size, what paints it and its samples
+// per pixel (4 with alpha; fewer for opaque or grey backdrops).
 struct Picture {
     const char* name;
     int width, height;
     std::function<void(Canvas&)> paint;
+    int samples = 4;
 };
 
 // Paints and writes every picture under the asset folder; false (with a
