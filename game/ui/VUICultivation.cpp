@@ -7,12 +7,12 @@
 
 #include "data/VPlayer.h"
 #include "ui/Popup.h"
+#include "ui/ProgressTimer.h"
 #include "ui/TimedActivities.h"
 #include "ui/VUI.h"
 
 namespace {
 
-const char* const kProgressLayer = "layer_progress";
 const char* const kSitKey = "sitcrosslegged";
 const char* const kMingSiKey = "mingsi";
 const char* const kPracticeKey = "liangong";
@@ -41,18 +41,13 @@ float Interval(double base, int speed) {
     return static_cast<float>(base / speed / 1000);
 }
 
-void Stop(const std::string& key) {
-    if (eng::Node* host = popup::Host()) host->unschedule(key);
-    popup::RemoveOldest(kProgressLayer);
-}
-
 // Opens the box and starts the timer; the box's cancel stops it.
 void Start(const std::string& key, const std::string& title, int value, int max, float interval,
            std::function<void(float)> step) {
     eng::Node* host = popup::Host();
     if (!host) return;
     VUI::ShowProgress(title, value, max, [key](int result) {
-        if (result < 0) Stop(key);
+        if (result < 0) progress::StopTimer(key);
     });
     host->schedule(std::move(step), interval, key);
 }
@@ -65,16 +60,10 @@ bool Finish(int result, const std::string& key, const StopTexts& stops, const st
         VUI::ShowProgress(title, value, max, ResultCallback());
         return false;
     }
-    Stop(key);
+    progress::StopTimer(key);
     const auto text = stops.find(result);
     if (text != stops.end()) VUI::ShowBottomDialog(text->second, kStopMessageMs);
     return true;
-}
-
-// Cancelled: the box folds away for 0.2 s while the timer could still step
-// (a level gained then would ask to go on after the player said stop).
-bool Cancelling() {
-    return popup::IsClosing(kProgressLayer);
 }
 
 }  // namespace
@@ -100,19 +89,19 @@ void VUI::PracticeSkill(int slot) {
 }
 
 void VUI::onSitCrossleggedTick(float /*seconds*/) {
-    if (Cancelling()) return;
+    if (progress::Closing()) return;
     const int result = VPlayer::SitCrosslegged();
     Finish(result, kSitKey, kSitStops, kSitTitle, VPlayer::NowFP, 2 * VPlayer::MaxFP);
 }
 
 void VUI::onMingSiTick(float /*seconds*/) {
-    if (Cancelling()) return;
+    if (progress::Closing()) return;
     const int result = VPlayer::MingSi();
     Finish(result, kMingSiKey, kMingSiStops, kMingSiTitle, VPlayer::NowMP, 2 * VPlayer::MaxMP);
 }
 
 void VUI::onPracticeSkillTick(int slot) {
-    if (Cancelling()) return;
+    if (progress::Closing()) return;
     const int result = VPlayer::PracticeSkill(slot);
     const SkillSlot& s = VPlayer::Skills[slot];
     if (!Finish(result, kPracticeKey, kPracticeStops, kPracticeTitle, s.points, s.need)) return;

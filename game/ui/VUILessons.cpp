@@ -10,13 +10,13 @@
 #include "data/VPlayer.h"
 #include "data/VSkillData.h"
 #include "ui/Popup.h"
+#include "ui/ProgressTimer.h"
 #include "ui/VUI.h"
 
 namespace {
 
 constexpr int kTeachText = 8;
 constexpr int kListY = 400;
-const char* const kProgressLayer = "layer_progress";
 const char* const kTimer = "learn";
 const char* const kTitle = "请教";
 constexpr int kLevelGained = 5;
@@ -33,8 +33,7 @@ const std::map<int, std::pair<std::string, int>> kStops = {
 };
 
 void StopLesson() {
-    if (eng::Node* host = popup::Host()) host->unschedule(kTimer);
-    popup::RemoveOldest(kProgressLayer);
+    progress::StopTimer(kTimer);
 }
 
 }  // namespace
@@ -75,9 +74,7 @@ void VUI::LearnSkills(int slot, int teacherLevel) {
 }
 
 void VUI::onLearnTick(int slot, int teacherLevel) {
-    // Cancelled: the box folds away for 0.2 s, and a step then could still
-    // gain a level and ask to go on after the player said stop.
-    if (popup::IsClosing(kProgressLayer)) return;
+    if (progress::Closing()) return;
     const int result = VPlayer::LearnSkill(slot, teacherLevel);
     if (result == 0) {
         const SkillSlot& s = VPlayer::Skills[slot];

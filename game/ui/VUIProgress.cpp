@@ -10,6 +10,7 @@
 #include "eng/ui/Text.h"
 #include "ui/LayoutNodes.h"
 #include "ui/Popup.h"
+#include "ui/ProgressTimer.h"
 #include "ui/VUI.h"
 
 namespace {
@@ -57,4 +58,13 @@ void VUI::ShowProgress(const std::string& title, int value, int max, const Resul
     eng::Node* layer = popup::Oldest(kLayer);
     LayoutNodes::Get<eng::ui::LoadingBar>(layer, kBar).setPercent(Percent(value, max));
     LayoutNodes::Get<eng::ui::Text>(layer, kTitle).setText(Title(title, value, max));
+}
+
+void progress::StopTimer(const std::string& timerKey) {
+    if (eng::Node* host = popup::Host()) host->unschedule(timerKey);
+    popup::RemoveOldest(kLayer);
+}
+
+bool progress::Closing() {
+    return popup::IsClosing(kLayer);
 }
