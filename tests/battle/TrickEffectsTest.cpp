@@ -726,4 +726,21 @@ TEST_F(TrickBlows, WindSlashAddsSeventyAndTellsItsHarmAgain) {
     EXPECT_EQ(queuedTriples(), expected);
 }
 
+TEST_F(TrickBlows, TheCostIsPaidFromWhatTheBlowsLeftAndTakenAtOnce) {
+    // 旋风三连斩 with 10 force added: three blows leave 1000 - 30 pending
+    // for later, the cost of 180 replaces it with 790 at once.
+    skill(A(), 3, 26, 120);
+    skill(A(), 1, 29, 90);
+    A()[W::PullPower] = 10;
+    ScriptedDice dice;
+    EXPECT_EQ(VTrickData::DoTrick(27), "");
+    int forceTriples = 0;
+    for (const auto& t : queuedTriples())
+        if (t[0] == 0 && t[1] == W::Force) ++forceTriples;
+    EXPECT_EQ(forceTriples, 1);
+    EXPECT_EQ(VBattle::SearchSendingValue(0, W::Force), 790);
+    VBattle::Flush();
+    EXPECT_EQ(A()[W::Force], 790);
+}
+
 }  // namespace

@@ -111,4 +111,40 @@ TEST_F(TrickList, ThePersonStrikesWhenTheRollFails) {
     EXPECT_EQ(VBattle::GetStateValue(1, 6, StateIndex::Actions), 0);
 }
 
+TEST_F(TrickList, ThePersonStrikesWhenItHasNoMoveOrItsMoveIsRefused) {
+    struct Case {
+        std::string name;
+        int innerSkill;
+        std::vector<int> firstDraws;  // the 30 % roll, the pick if any, the blow's body part
+    };
+    const Case cases[] = {
+        // Nothing listed: the roll is made all the same.
+        {"nothing listed", 255, {1000, 16}},
+        // 冰心决 listed but 79 inner force is one short: refused unseen.
+        {"refused", 36, {1000, 1, 16}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        blankSides();
+        VBattle::ResetRound();
+        BUI::Told.clear();
+        side(1)[W::SkillWord(3)] = c.innerSkill;
+        side(1)[W::SkillWord(3) + 1] = 120;
+        side(1)[W::Force] = 79;
+        VBattle::CurrentPlayer = 1;
+        ScriptedDice dice({0, 0});
+        VBattle::RivalDo();
+        ASSERT_GE(dice.Draws().size(), c.firstDraws.size());
+        EXPECT_EQ(std::vector<int>(dice.Draws().begin(), dice.Draws().begin() + c.firstDraws.size()),
+                  c.firstDraws);
+        // No state, no narration of the move and nothing paid.
+        EXPECT_EQ(VBattle::GetStateValue(1, 6, StateIndex::Actions), 0);
+        ASSERT_FALSE(BUI::Told.empty());
+        EXPECT_EQ(BUI::Told[0].kind, 0);
+        for (const BUI::ToldText& t : BUI::Told) EXPECT_FALSE(t.kind == 1 && t.id == 43);
+        EXPECT_EQ(side(1)[W::Force], 79);
+        EXPECT_EQ(VBattle::CurrentPlayer, 0);
+    }
+}
+
 }  // namespace
