@@ -10,6 +10,7 @@
 #include "data/VPlayer.h"
 #include "story/Dancing.h"
 #include "story/Shot.h"
+#include "story/VEnter.h"
 #include "story/VTeach.h"
 #include "ui/VUI.h"
 #include "world/BackThread.h"
@@ -38,4 +39,5 @@ void ResetGameState() {
     Shot::Reset();
     StartPage::Reset();
     VTeach::Reset();
+    VEnter::Reset();
 }

@@ -1,8 +1,27 @@
 #pragma once
 
-// The events of objects on the map.
+#include <string>
+
+// The events of objects on the map: banners, the bounty notice, the odd
+// jobs' work places, the well, fishing, the training games' offer, the
+// hidden path, weapon forging, the rope and the maker's notice.
 class VEnter {
   public:
-    // Runs the event of a map object (its object code minus 256).
+    // The odd-job reward text.
+    static const std::string pri;
+    // The eight altars and the map of each, in the same order.
+    static const std::string blacks[8];
+    static const int blackmap[8];
+
+    // Where the maker's notice sends players; a setting, DefaultMakerAddress
+    // until someone points it elsewhere.
+    static const char* const DefaultMakerAddress;
+    static std::string MakerAddress;
+
+    // Runs the event of a map object (its object code minus 256); any
+    // other value does nothing.
     static void DealEnterEvent(int event);
+
+    // The settings back to their built-in values.
+    static void Reset();
 };
