@@ -129,7 +129,7 @@ add_test(NAME desktop_script_first_run
   WORKING_DIRECTORY ${desktop_shots})
 set_tests_properties(desktop_script_first_run PROPERTIES
   ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" FIXTURES_SETUP first_run_shots LABELS desktop)
-set(first_run_shots title intro login role points first-map returning-map)
+set(first_run_shots title intro login role points first-map returning-map returning-description returning-attributes)
 list(TRANSFORM first_run_shots PREPEND ${desktop_shots}/desktop-)
 list(TRANSFORM first_run_shots APPEND .png)
 string(REPLACE ";" "\\;" first_run_shots "${first_run_shots}")
