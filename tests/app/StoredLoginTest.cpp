@@ -61,10 +61,13 @@ TEST_F(StoredLoginTest, ASavedGameLoadsAndFadesToMapZero) {
     EXPECT_EQ(MapScene::Current()->facing(), MapScene::kFacingRight);
 }
 
-// After each failure the overlay is gone, the strip says why, and once it
-// is tapped away the enter button works again: a second load, or the first
-// run where the stored login was cleared.
+// After each failure the overlay is gone, the strip says why (a reply of no
+// known form says nothing), and once it is tapped away the enter button
+// works again: a second load, or the first run where the stored login was
+// cleared.
 TEST_F(StoredLoginTest, FailedLoadsLeaveTheTitleUsable) {
+    std::string shortRecord = savedGame();
+    shortRecord.resize(shortRecord.rfind(',', shortRecord.size() - 2) + 1);  // 349 values
     struct Case {
         const char* what;
         ScriptedReply reply;
@@ -75,6 +78,8 @@ TEST_F(StoredLoginTest, FailedLoadsLeaveTheTitleUsable) {
         {"state 2", ScriptedReply::ok("{\"state\":2,\"message\":\"账号或密码错误\"}"), "账号或密码错误",
          true},
         {"empty record", ScriptedReply::ok(readReply(0, "")), "存档异常,请联系管理员", true},
+        {"349 values", ScriptedReply::ok(readReply(0, shortRecord)), "存档异常,请联系管理员", true},
+        {"not JSON", ScriptedReply::ok("<html>"), "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,6 +1,6 @@
-// The first run against the real vorna-server, as a new player plays it,
-// through a first save that gets no reply, and the game coming back whole
-// on the next start.
+// The first run against the real vorna-server, as a new player plays it:
+// through a first save that gets no reply and the game coming back whole on
+// the next start, and through an account name another player holds.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,6 +15,8 @@
 #include "eng/net/Http.h"
 #include "eng/storage/DeviceStorage.h"
 #include "eng/ui/TextField.h"
+#include "save/SaveRecordText.h"
+#include "save/SaveRecordWriter.h"
 #include "ui/VUI.h"
 
 using eng::storage::DeviceStorage;
@@ -62,8 +64,8 @@ class FirstRunServer : public ServerFixture {
         tk::tap(tk::find(eng::Director::get().getRunningScene()->getChildren().at(0).get(),
                          StartPage::kEnterButton));
     }
-    void typeLogin() {
-        const std::string texts[] = {"侠客", "秘密pw", "小虾"};
+    void typeLogin(const std::string& account = "侠客", const std::string& password = "秘密pw") {
+        const std::string texts[] = {account, password, "小虾"};
         for (int k = 0; k < 3; ++k)
             static_cast<eng::ui::TextField*>(
                 on("layer_login/Panel_container/TextField_" + std::to_string(k + 1)))
@@ -132,6 +134,39 @@ TEST_F(FirstRunServer, ANewPlayersGameSurvivesAFailedFirstSaveAndComesBack) {
     EXPECT_EQ(VPlayer::Name, "小虾");
     EXPECT_EQ(VUI::LoginAccount, "侠客");
     EXPECT_EQ(V::Version, 1);
+}
+
+// Another player already plays under the name: the server refuses it, the
+// form stays open with nothing stored, and another name goes through
+// without touching the other player's game.
+TEST_F(FirstRunServer, ATakenAccountIsRefusedAndAnotherNameGoesThrough) {
+    ASSERT_EQ(create("xiake", "theirs").state(), 0);
+    ASSERT_EQ(save("xiake", "theirs", SaveRecordText(BuildSaveRecord())).state(), 0);
+
+    enterGame();
+    tk::advance(25);
+    ASSERT_TRUE(shown("layer_login"));
+    typeLogin("xiake", "mine");
+    tk::tap(on("layer_login/Panel_container/Button_create"));
+    ASSERT_TRUE(runUntil([] { return shown("layer_bottomdialog"); }));
+    EXPECT_EQ(tk::textOf(on("layer_bottomdialog/Panel_container/Panel_bottomdialog/Text_dialog")),
+              "该账号已被注册");
+    EXPECT_FALSE(shown("layer_loading"));
+    EXPECT_FALSE(shown("layer_selectrole"));
+    EXPECT_EQ(V::GameID, "");
+    EXPECT_EQ(DeviceStorage::secrets().get("id"), "");
+    EXPECT_EQ(DeviceStorage::plain().get("account"), "");
+
+    tk::tap(on("layer_bottomdialog"));
+    tk::advance(0.5);
+    ASSERT_TRUE(shown("layer_login"));
+    typeLogin("xiake2", "mine");
+    createRolePoints();
+    ASSERT_TRUE(runUntil(mapOpen));
+    EXPECT_EQ(DeviceStorage::secrets().get("id"), V::AccountPrefix("xiake2", "mine"));
+    EXPECT_EQ(DeviceStorage::plain().get("account"), "xiake2");
+    EXPECT_EQ(read("xiake", "theirs").state(), 0) << "the other player's game stays";
+    EXPECT_EQ(read("xiake2", "mine").state(), 0);
 }
 
 }  // namespace
