@@ -65,25 +65,6 @@ void VTalk::CommonTalk() {
     VUI::ShowDialog(FilledDialog(VBattle::Random(kCommonTexts)));
 }
 
-void VTalk::DealStorys(int npc) {
-    switch (npc) {
-        case 2:
-            return Badman();
-        case 5:
-            return Visitman();
-        case 9:
-            return SearchGoods();
-        case 25:
-            return KillNpc();
-        case 30:
-            return GivePrize();
-        default:
-            // The other stories come with their own files; until then a
-            // scripted person makes common talk.
-            if (VNPC::IsPerson(npc) && VNPC::NPCProperties[npc][NPCPropertyRow::Talk] < 0) CommonTalk();
-    }
-}
-
 void VTalk::saysomebody(const std::string& text, const std::string& name) {
     VUI::ShowDialog(V::replace(text, "o", name));
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "data/ResultCallback.h"
+
 // What a person says when the player talks to him: a pending visit's
 // arrival, his one fixed text, common talk or his scripted story, and the
 // text helpers the stories share.
@@ -40,6 +42,23 @@ class VTalk {
     static void CommonTalk();
     // The scripted story of a person whose talk selector is -1.
     static void DealStorys(int npc);
+    // The odd-job giver.
+    static void DoWorks();
+    // The three odd jobs by kind, and what the giver says.
+    static const std::string works[3];
+    static const std::string gowork;
+    static const std::string nowork;
+    static const std::string overexp;
+
+    // The inventory slot offered in the running barter.
+    static int _dealstory1;
+
+    // Callbacks of the stories that other parts of the game name.
+    static void onDeliveryDone(int result);
+    static void onRebirthConfirmed(int result);
+    static void onRebirthPointsDesigned(int result);
+    static void onLeaveSectConfirmed(int result);
+
     // Shows text with every "o" replaced by name.
     static void saysomebody(const std::string& text, const std::string& name);
 

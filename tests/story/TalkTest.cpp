@@ -56,15 +56,17 @@ TEST_F(Talk, CommonTalkPicksAmongTheFirstFiveTexts) {
     }
 }
 
-// Until the stories come, a scripted person makes common talk; the roaming
-// villain talks by his pristine row whatever his rebuilt one says.
-TEST_F(Talk, ScriptedPersonAndVillainMakeCommonTalk) {
+// The roaming villain talks by his pristine row whatever his rebuilt one
+// says; a number without a story does nothing when handed to the stories.
+TEST_F(Talk, TheVillainMakesCommonTalkAndUnscriptedNumbersNoStory) {
     VNPCData::NPCMapProperty[kVillain][0] = 68;
-    for (int npc : {0, 27, kVillain}) {
-        ScriptedDice dice({2});
-        TalkTo(npc);
-        EXPECT_EQ(Said(), VUI::NPCName + "叹了口气：唉，这年头，日子越来越难过了。") << npc;
-        CloseDialog();
+    ScriptedDice dice({2});
+    TalkTo(kVillain);
+    EXPECT_EQ(Said(), VUI::NPCName + "叹了口气：唉，这年头，日子越来越难过了。");
+    CloseDialog();
+    for (int npc : {kGuard, kFlowerGirl, 158, -1}) {
+        VTalk::DealStorys(npc);
+        EXPECT_EQ(host->getChildren().size(), 0u) << npc;
     }
 }
 
