@@ -31,6 +31,15 @@ void VTalk::DealStorys(int npc) {
         case 9:
             SearchGoods();
             break;
+        case 13:
+            Stories::GiveStones();
+            break;
+        case 14:
+            Stories::TakeStones();
+            break;
+        case 24:
+            DoWorks();
+            break;
         case 25:
             KillNpc();
             break;
