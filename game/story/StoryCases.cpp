@@ -28,6 +28,9 @@ void VTalk::DealStorys(int npc) {
         case 5:
             Visitman();
             break;
+        case 6:
+            Stories::LeaveSect();
+            break;
         case 9:
             SearchGoods();
             break;
@@ -45,6 +48,12 @@ void VTalk::DealStorys(int npc) {
             break;
         case 30:
             GivePrize();
+            break;
+        case 110:
+            Stories::Gallbladder();
+            break;
+        case 136:
+            Stories::LuckForMoney();
             break;
         default:
             break;
