@@ -55,6 +55,9 @@ void VTalk::DealStorys(int npc) {
         case 136:
             Stories::LuckForMoney();
             break;
+        case 145:
+            Stories::SmithExam();
+            break;
         default:
             break;
     }
