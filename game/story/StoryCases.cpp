@@ -58,6 +58,9 @@ void VTalk::DealStorys(int npc) {
         case 145:
             Stories::SmithExam();
             break;
+        case 156:
+            Stories::Rebirth();
+            break;
         default:
             break;
     }
