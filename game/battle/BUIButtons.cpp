@@ -7,6 +7,7 @@
 #include "data/SoundManager.h"
 #include "eng/ui/Button.h"
 #include "ui/LayoutNodes.h"
+#include "ui/VUI.h"
 
 namespace {
 
@@ -33,9 +34,9 @@ void BUI::BindButtons(eng::Node& panel) {
     Bind(panel, "Button_1", onTricksButton);
     Bind(panel, "Button_2", onForceButton);
     Bind(panel, "Button_3", onAttackButton);
-    // The inventory and skills screens open over the battle once they exist.
-    Bind(panel, "Button_4", nullptr);
-    Bind(panel, "Button_5", nullptr);
+    // The same screens as the main menu's; neither uses up the turn.
+    Bind(panel, "Button_4", VUI::DoPlayerObject);
+    Bind(panel, "Button_5", VUI::DoPlayerSkill);
     Bind(panel, "Button_6", onEscapeButton);
 }
 

@@ -134,6 +134,9 @@ class VBattle {
     // Carries a change of the player's worn goods into a running battle;
     // nothing outside one.
     static void UpdateUsedGoods();
+    // Carries a change of the player's skills in use into a running battle;
+    // nothing outside one.
+    static void UpdateUsedSkills();
 
     // --- Special moves ---
     static constexpr int MaxTricks = 10;

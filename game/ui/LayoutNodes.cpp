@@ -152,6 +152,17 @@ const std::vector<eng::ui::LayoutNodeRef>& LayoutNodes::Table() {
          "Panel_container/Panel_playerobjectdropconfirm/Button_confirm", WidgetType::Button},
         {"PlayerObjectDropConfirm/PlayerObjectDropConfirmLayer.csb",
          "Panel_container/Panel_playerobjectdropconfirm/Button_cancel", WidgetType::Button},
+        {"PlayerSkill/PlayerSkillLayer.csb", "Panel_container", WidgetType::Panel},
+        {"PlayerSkill/PlayerSkillLayer.csb", "Panel_container/Panel_playerskill", WidgetType::Panel},
+        {"PlayerSkill/PlayerSkillLayer.csb",
+         "Panel_container/Panel_playerskill/Panel_listcontainer/ListView_skill", WidgetType::ListView},
+        {"PlayerSkillOption/PlayerSkillOptionLayer.csb", "Panel_container", WidgetType::Panel},
+        {"PlayerSkillOption/PlayerSkillOptionLayer.csb", "Panel_container/Panel_playerskilloption",
+         WidgetType::Panel},
+        {"PlayerSkillOption/PlayerSkillOptionLayer.csb", "Panel_container/Panel_playerskilloption/Text_info",
+         WidgetType::Text},
+        {"PlayerSkillOption/PlayerSkillOptionLayer.csb",
+         "Panel_container/Panel_playerskilloption/Button_loadskill", WidgetType::Button},
     };
     return table;
 }

@@ -117,7 +117,19 @@ class VUI {
     static void onObjectListSelected(eng::ui::ListView* list, eng::ui::ListViewEventType type);
     static void onObjectOptionResult(int code);
     static void onObjectDropResult(int code);
+
+    // Skills: the learned skills by kind under seven tabs, the tab being the
+    // kind; a row's option puts the skill into use or out of it.
+    static const std::string SkillMenu[7];
+    static int playerSkillIndex;        // the tab shown, which is the skill kind
+    static int playerSkillOptionIndex;  // the row last picked, into VPlayer::ShowList
     static void DoPlayerSkill();
+    static void updatePlayerSkill(int tab);
+    // Reports 5 from its one button, 7 tapped away.
+    static void DoPlayerSkillOption(const ResultCallback& callback);
+    static void onSkillTabTouched(eng::ui::Widget* sender, eng::ui::TouchEventType type);
+    static void onSkillListSelected(eng::ui::ListView* list, eng::ui::ListViewEventType type);
+    static void onSkillOptionResult(int code);
 
     // Back to program-start values.
     static void ResetPlayerScreens();

@@ -17,8 +17,3 @@ void VUI::EnableMainMenu() {
         button.setTouchEnabled(true);
     }
 }
-
-// The skills screen is not there yet: its button only gives the menu back.
-void VUI::DoPlayerSkill() {
-    EnableMainMenu();
-}

@@ -2,4 +2,5 @@
 
 void VUI::ResetPlayerScreens() {
     playerObjectIndex = playerObjectOptionIndex = 0;
+    playerSkillIndex = playerSkillOptionIndex = 0;
 }

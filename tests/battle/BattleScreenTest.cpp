@@ -168,11 +168,22 @@ TEST_F(BattleScreen, TheAttackButtonActsOnceHoweverOftenTheScreenWasRedrawn) {
     EXPECT_TRUE(BUI::BattleLayer()->isScheduled("playerauto"));
 }
 
-TEST_F(BattleScreen, GoodsAndSkillsButtonsOnlyClickForNow) {
+// The inventory and skills screens open over the battle; closing them
+// leaves the turn with the player.
+TEST_F(BattleScreen, GoodsAndSkillsButtonsOpenTheirScreensOverTheBattle) {
     show();
-    for (const char* b : {"Button_4", "Button_5"}) ASSERT_TRUE(press(b));
+    for (const auto& [button, layer] :
+         {std::pair{"Button_4", "layer_playerobject"}, std::pair{"Button_5", "layer_playerskill"}}) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(press(button));
+        EXPECT_EQ(host->getChildren().back()->getName(), layer);
+        tk::advance(0.3);
+        tk::tapAt({60, 60});
+        tk::advance(0.3);
+        EXPECT_EQ(host->getChildren().back().get(), BUI::BattleLayer());
+    }
     EXPECT_EQ(played("audio/button.mp3"), 2);
-    EXPECT_EQ(host->getChildren().back().get(), BUI::BattleLayer());
+    EXPECT_EQ(VBattle::CurrentPlayer, 0);
     EXPECT_TRUE(BUI::Told.empty());
 }
 

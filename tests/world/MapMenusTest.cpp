@@ -180,7 +180,9 @@ TEST_F(MapMenusTest, TheScreenButtonsOpenTheirScreensAndGetTheMenuBackOnClosing)
     const struct {
         const char* button;
         const char* layer;
-    } screens[] = {{"Button_view", "layer_playerview"}, {"Button_object", "layer_playerobject"}};
+    } screens[] = {{"Button_view", "layer_playerview"},
+                   {"Button_object", "layer_playerobject"},
+                   {"Button_skill", "layer_playerskill"}};
     for (const auto& screen : screens) {
         SCOPED_TRACE(screen.button);
         const int sounds = played("audio/button.mp3");
