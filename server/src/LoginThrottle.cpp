@@ -66,8 +66,22 @@ void LoginThrottle::makeRoom(Clock::time_point now) {
     for (auto it = accounts_.begin(); it != accounts_.end();) {
         it = forgotten(it->second, now) ? accounts_.erase(it) : std::next(it);
     }
-    // Still full of live guessing: starting over is bounded memory, not a lock-out.
-    if (accounts_.size() >= capacity_) accounts_.clear();
+    if (accounts_.size() < capacity_) return;
+    // Still full: a flood of new names must not wipe the pauses of the
+    // accounts under attack, so the entries that pause nobody go first.
+    for (auto it = accounts_.begin(); it != accounts_.end();) {
+        const Failures& f = it->second;
+        it = f.running == 0 && now >= f.pausedUntil ? accounts_.erase(it) : std::next(it);
+    }
+    if (accounts_.size() < capacity_) return;
+    // Full of live pauses: the one ending soonest gives way, so memory stays
+    // bounded and a new name is never locked out.
+    auto soonest = accounts_.end();
+    for (auto it = accounts_.begin(); it != accounts_.end(); ++it) {
+        if (it->second.running > 0) continue;
+        if (soonest == accounts_.end() || it->second.pausedUntil < soonest->second.pausedUntil) soonest = it;
+    }
+    if (soonest != accounts_.end()) accounts_.erase(soonest);
 }
 
 }  // namespace vorna::server

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -63,6 +64,32 @@ TEST(LoginThrottle, ABurstGetsNoMoreChecksThanFailuresLeft) {
 }
 
 using Throttling = ServerFixture;
+
+// Fills a small table with one paused account and fresh names.
+void fail(LoginThrottle& throttle, const std::string& account, long ms) {
+    ASSERT_TRUE(throttle.begin(account, at(ms)));
+    throttle.finish(account, false, at(ms));
+}
+
+TEST(LoginThrottle, AFloodOfNewNamesKeepsThePauseOfTheGuessedAccount) {
+    LoginThrottle throttle(3);
+    for (long ms = 0; ms < 5; ++ms) fail(throttle, "victim", ms);  // paused until 1004
+    // Each new name fails once and stays remembered, so the table is full
+    // from the second on; names are pushed out, the pause is not.
+    for (int i = 0; i < 10; ++i) fail(throttle, "guess" + std::to_string(i), 10 + i);
+    EXPECT_TRUE(throttle.isPaused("victim", at(100)));
+    EXPECT_FALSE(throttle.begin("victim", at(100)));
+}
+
+TEST(LoginThrottle, ATableFullOfPausesMakesRoomForANewName) {
+    LoginThrottle throttle(2);
+    for (long ms = 0; ms < 5; ++ms) fail(throttle, "first", ms);     // paused until 1004
+    for (long ms = 10; ms < 15; ++ms) fail(throttle, "second", ms);  // paused until 1014
+    EXPECT_TRUE(throttle.begin("newcomer", at(20)));                 // the pause ending soonest gives way
+    throttle.finish("newcomer", true, at(20));
+    EXPECT_FALSE(throttle.isPaused("first", at(21)));
+    EXPECT_TRUE(throttle.isPaused("second", at(21)));
+}
 
 TEST_F(Throttling, GuessingPausesOnlyTheGuessedAccountAndNotAKnownLogin) {
     ASSERT_EQ(create("target", "right").state(), 0);
