@@ -33,9 +33,9 @@ void VEnter::DealEnterEvent(int event) {
         enter::Well,
         enter::Fishing,
         enter::AltarBanner,
-        [] {},
-        [] {},
-        [] {},
+        enter::GameOffer,
+        enter::HiddenPath,
+        enter::Forging,
         [] {},
         enter::MakerNotice,
     };
@@ -60,8 +60,18 @@ void ShowChain(std::initializer_list<int> texts, std::function<void()> done) {
     ShowFrom(std::make_shared<const std::vector<int>>(texts), 0, std::move(done));
 }
 
+void Page(int id, std::function<void()> then) {
+    VUI::ShowInversDialog(id, [then = std::move(then)](int) { then(); });
+}
+
 void PayLife(int cost) {
     VPlayer::NowHP = std::max(0, VPlayer::NowHP - cost);
+}
+
+void EnterMaze() {
+    constexpr int kMazeMap = 89;
+    MapScene* scene = MapScene::Current();
+    if (scene) scene->enterMap(kMazeMap, scene->playerWidth(), 1, 0);
 }
 
 }  // namespace enter

@@ -22,6 +22,22 @@ class VEnter {
     // other value does nothing.
     static void DealEnterEvent(int event);
 
+    // One step along the hidden path.
+    static void searchPath();
+    // Adds points to the practice of a skill, level after level, and says
+    // how far it came; nothing when the skill has no slot and none is free.
+    static void PrizePoint(int skill, int points);
+
+    // The training games' offer: 3 the dance game, 4 the ball game.
+    static void onGameChosen(int result);
+    // Called when a training game is left: its score as practice points.
+    static void DancingPrize(int result);
+    static void ShotPrize(int result);
+    // The hidden path's crossroads page.
+    static void onPathChoice(int result);
+    // The forging order's weapon class by button.
+    static void onForgeChosen(int result);
+
     // The settings back to their built-in values.
     static void Reset();
 };

@@ -23,7 +23,7 @@ int& JobKind() {
     return VCore::RamStory[RamWord::OddJobs];
 }
 int& JobPending() {
-    return VCore::RamStory[RamWord::OddJobs + 1];
+    return VCore::RamStory[RamWord::OddJobPending];
 }
 
 void Pay(int kind) {

@@ -98,8 +98,10 @@ class MapEventTest : public GameTest {
         tk::tapAt({400, 300});
         tk::advance(30 * kFrame);
     }
-    // A button of the oldest pop-up, then time for it to leave.
+    // A button of the oldest pop-up once it has opened, then time for it
+    // to leave.
     static void Press(const std::string& layer, const std::string& button) {
+        tk::advance(30 * kFrame);
         tk::tap(tk::find(Host(), layer + "/" + button));
         tk::advance(30 * kFrame);
     }

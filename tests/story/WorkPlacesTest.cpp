@@ -25,9 +25,9 @@ class WorkPlaces : public MapEventTest {
     }
     static void GiveJob(int kind) {
         VCore::RamStory[RamWord::OddJobs] = kind;
-        VCore::RamStory[RamWord::OddJobs + 1] = 1;
+        VCore::RamStory[RamWord::OddJobPending] = 1;
     }
-    static int Pending() { return VCore::RamStory[RamWord::OddJobs + 1]; }
+    static int Pending() { return VCore::RamStory[RamWord::OddJobPending]; }
     // Every dialog's text, oldest first, each tapped away in turn, until
     // none is left; between taps, during runs before the next tap.
     static std::vector<std::string> TapThrough(const std::function<void(int)>& during = nullptr) {
@@ -99,7 +99,7 @@ TEST_F(WorkPlaces, APlaceOfAnotherJobOrWithNoJobPendingDoesNothing) {
     VEnter::DealEnterEvent(4);
     EXPECT_TRUE(Quiet());
     EXPECT_EQ(Pending(), 1);
-    VCore::RamStory[RamWord::OddJobs + 1] = 0;
+    VCore::RamStory[RamWord::OddJobPending] = 0;
     VEnter::DealEnterEvent(3);
     EXPECT_TRUE(Quiet());
     EXPECT_EQ(VPlayer::NowHP, 100);
