@@ -68,9 +68,16 @@ bool Assets::exists(const std::string& relativeName) {
 std::vector<std::uint8_t> Assets::readBytes(const std::string& relativeName) {
     const std::string path = fullPath(relativeName);
     if (!isRegularFile(path)) return {};
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return {};
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // One read of the whole file: the text files are read again for every text.
+    const std::streamoff size = in.tellg();
+    if (size <= 0) return {};
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), size);
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
 }
 
 std::string Assets::readText(const std::string& relativeName) {
