@@ -86,9 +86,9 @@ foreach(game Dance Ball)
   set_tests_properties(desktop_script_${script} PROPERTIES
     ENVIRONMENT "${desktop_env};VORNA_GAME_SCRIPT=${dir}/data/${script}.vs" FIXTURES_SETUP desktop_shots LABELS desktop)
 endforeach()
-# A whole fight on map 0, started by a host as the person menu will start it.
+# Whole fights on map 0, lost and won, started from the person menu.
 add_test(NAME desktop_script_battle
-  COMMAND ${target} --gtest_filter=BattleScript.*
+  COMMAND ${target} --gtest_filter=BattleScript.AFightWithTheGuardLostToDeath
   WORKING_DIRECTORY ${desktop_shots})
 set_tests_properties(desktop_script_battle PROPERTIES
   ENVIRONMENT "${desktop_env};VORNA_BATTLE_SCRIPT=${dir}/data/battle.vs" FIXTURES_SETUP desktop_shots LABELS desktop)
@@ -98,6 +98,11 @@ add_test(NAME desktop_script_battle_trick
   WORKING_DIRECTORY ${desktop_shots})
 set_tests_properties(desktop_script_battle_trick PROPERTIES
   ENVIRONMENT "${desktop_env};VORNA_TRICK_SCRIPT=${dir}/data/battle_trick.vs" FIXTURES_SETUP desktop_shots LABELS desktop)
+add_test(NAME desktop_script_battle_won
+  COMMAND ${target} --gtest_filter=BattleScript.AFightWithTheGuardWon
+  WORKING_DIRECTORY ${desktop_shots})
+set_tests_properties(desktop_script_battle_won PROPERTIES
+  ENVIRONMENT "${desktop_env};VORNA_BATTLE_WON_SCRIPT=${dir}/data/battle_won.vs" FIXTURES_SETUP desktop_shots LABELS desktop)
 # Into a room of map 0 through an exit and back out through its door.
 add_test(NAME desktop_script_map_exits
   COMMAND vorna --assets ${VORNA_ASSET_DIR} --start-map 0 --script ${dir}/data/map_exits.vs
@@ -110,6 +115,8 @@ foreach(run dialog_pages:PopupScript.TextDialogThenChoicePageOnMapZero:VORNA_POP
             infobox_itemlist:PopupScript.InfoBoxThenItemListOnMapZero:VORNA_POPUP_SCRIPT
             strips_panels:PopupScript.StripsVictorySliderProgressAndOverlayOnMapZero:VORNA_POPUP_SCRIPT
             dance:TrainingGameScript.Dance:VORNA_GAME_SCRIPT
+            battle:BattleScript.AFightWithTheGuardLostToDeath:VORNA_BATTLE_SCRIPT
+            battle_won:BattleScript.AFightWithTheGuardWon:VORNA_BATTLE_WON_SCRIPT
             ball:TrainingGameScript.Ball:VORNA_GAME_SCRIPT
             forms:FormsScript.RegistrationRoleAndAttributePoints:VORNA_FORMS_SCRIPT
             lesson:LessonScript.ALessonFromTheTeacherInTheWenHouse:VORNA_LESSON_SCRIPT)
@@ -141,7 +148,7 @@ set(area_test_filter "-ScriptedShot.*:PopupScript.*:TrainingGameScript.*:BattleS
 add_test(NAME desktop_script_screenshots
   COMMAND ${target} --gtest_filter=ScriptedShot.*)
 set_tests_properties(desktop_script_screenshots PROPERTIES
-  ENVIRONMENT "VORNA_SHOTS=${desktop_shots}/desktop-logo.png\\;${desktop_shots}/desktop-dialog.png\\;${desktop_shots}/desktop-choice.png\\;${desktop_shots}/desktop-infobox.png\\;${desktop_shots}/desktop-itemlist.png\\;${desktop_shots}/desktop-map-start.png\\;${desktop_shots}/desktop-map-scrolled.png\\;${desktop_shots}/desktop-exit-selected.png\\;${desktop_shots}/desktop-room.png\\;${desktop_shots}/desktop-back-on-map.png\\;${desktop_shots}/desktop-dance.png\\;${desktop_shots}/desktop-ball.png\\;${desktop_shots}/desktop-strip.png\\;${desktop_shots}/desktop-victory.png\\;${desktop_shots}/desktop-slider.png\\;${desktop_shots}/desktop-progress.png\\;${desktop_shots}/desktop-loading.png\\;${desktop_shots}/desktop-network.png\\;${desktop_shots}/desktop-npcmenu.png\\;${desktop_shots}/desktop-talk.png\\;${desktop_shots}/desktop-npcview.png\\;${desktop_shots}/desktop-battle.png\\;${desktop_shots}/desktop-battle-parry.png\\;${desktop_shots}/desktop-battle-tricks.png\\;${desktop_shots}/desktop-battle-trick.png\\;${desktop_shots}/desktop-mainmenu.png\\;${desktop_shots}/desktop-function.png\\;${desktop_shots}/desktop-sitting.png\\;${desktop_shots}/desktop-save-network.png\\;${desktop_shots}/desktop-login.png\\;${desktop_shots}/desktop-selectrole.png\\;${desktop_shots}/desktop-designpoint-slider.png\\;${desktop_shots}/desktop-designpoint.png\\;${desktop_shots}/desktop-shop-buy.png\\;${desktop_shots}/desktop-shop-picked.png\\;${desktop_shots}/desktop-shop-after.png\\;${desktop_shots}/desktop-shop-sell.png\\;${desktop_shots}/desktop-shop-sold.png\\;${desktop_shots}/desktop-lesson-list.png\\;${desktop_shots}/desktop-lesson-progress.png\\;${desktop_shots}/desktop-lesson-level.png\\;${desktop_shots}/desktop-lesson-again.png"
+  ENVIRONMENT "VORNA_SHOTS=${desktop_shots}/desktop-logo.png\\;${desktop_shots}/desktop-dialog.png\\;${desktop_shots}/desktop-choice.png\\;${desktop_shots}/desktop-infobox.png\\;${desktop_shots}/desktop-itemlist.png\\;${desktop_shots}/desktop-map-start.png\\;${desktop_shots}/desktop-map-scrolled.png\\;${desktop_shots}/desktop-exit-selected.png\\;${desktop_shots}/desktop-room.png\\;${desktop_shots}/desktop-back-on-map.png\\;${desktop_shots}/desktop-dance.png\\;${desktop_shots}/desktop-ball.png\\;${desktop_shots}/desktop-strip.png\\;${desktop_shots}/desktop-victory.png\\;${desktop_shots}/desktop-slider.png\\;${desktop_shots}/desktop-progress.png\\;${desktop_shots}/desktop-loading.png\\;${desktop_shots}/desktop-network.png\\;${desktop_shots}/desktop-npcmenu.png\\;${desktop_shots}/desktop-talk.png\\;${desktop_shots}/desktop-npcview.png\\;${desktop_shots}/desktop-battle.png\\;${desktop_shots}/desktop-battle-parry.png\\;${desktop_shots}/desktop-battle-tricks.png\\;${desktop_shots}/desktop-battle-trick.png\\;${desktop_shots}/desktop-mainmenu.png\\;${desktop_shots}/desktop-function.png\\;${desktop_shots}/desktop-sitting.png\\;${desktop_shots}/desktop-save-network.png\\;${desktop_shots}/desktop-login.png\\;${desktop_shots}/desktop-selectrole.png\\;${desktop_shots}/desktop-designpoint-slider.png\\;${desktop_shots}/desktop-designpoint.png\\;${desktop_shots}/desktop-shop-buy.png\\;${desktop_shots}/desktop-shop-picked.png\\;${desktop_shots}/desktop-shop-after.png\\;${desktop_shots}/desktop-shop-sell.png\\;${desktop_shots}/desktop-shop-sold.png\\;${desktop_shots}/desktop-lesson-list.png\\;${desktop_shots}/desktop-lesson-progress.png\\;${desktop_shots}/desktop-lesson-level.png\\;${desktop_shots}/desktop-lesson-again.png\\;${desktop_shots}/desktop-death.png\\;${desktop_shots}/desktop-victory-won.png\\;${desktop_shots}/desktop-guard-gone.png"
   FIXTURES_REQUIRED desktop_shots LABELS desktop)
 # A failed expectation ends the run with 1 and names the line, the node and
 # what was found.
