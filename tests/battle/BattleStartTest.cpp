@@ -94,6 +94,10 @@ TEST_F(BattleStart, ASparBelowHalfLifeReportsOnceAtTheStart) {
     EXPECT_EQ(reports, (std::vector<int>{-1}));
     EXPECT_FALSE(VBattle::battleCallback);
     EXPECT_EQ(BUI::BattleLayer(), nullptr);
+    // No action, no victory panel, and the life is written back unchanged.
+    EXPECT_TRUE(BUI::Told.empty());
+    EXPECT_EQ(tk::find(host.get(), "layer_textpanel"), nullptr);
+    EXPECT_EQ(VPlayer::NowHP, 99);
 
     VPlayer::NowHP = 100;
     begin();

@@ -188,18 +188,6 @@ TEST_F(EndOfBattle, AFullInventoryLosesTheLootSilently) {
     EXPECT_EQ(VPlayer::Money, 120);
 }
 
-TEST_F(EndOfBattle, ASparBelowHalfLifeEndsAtTheStartCheckWithMinusOneAndNoAction) {
-    ScriptedDice dice;
-    VBattle::IsChal = 1;
-    VPlayer::NowHP = 99;  // half of 200 is 100
-    begin();
-    EXPECT_EQ(reports, (std::vector<int>{-1}));
-    EXPECT_TRUE(BUI::Told.empty());
-    EXPECT_EQ(BUI::BattleLayer(), nullptr);
-    EXPECT_EQ(count("layer_textpanel"), 0);
-    EXPECT_EQ(VPlayer::NowHP, 99);
-}
-
 TEST_F(EndOfBattle, AnEscapeFromASparEndsWithoutTheCallback) {
     // The player moves first, then gets away at once.
     ScriptedDice dice({0});

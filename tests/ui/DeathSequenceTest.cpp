@@ -2,13 +2,10 @@
 // The real server takes the save in tests/save; here the transport is scripted.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "PopupTestKit.h"
 #include "data/VDialog.h"
-#include "eng/net/Http.h"
-#include "eng/net/ScriptedHttpTransport.h"
 #include "ui/VUI.h"
 
 namespace {
@@ -19,19 +16,9 @@ const char* const kPageText = "layer_inversedialog/Panel_container/Text_dialog";
 const char* const kStrip = "layer_bottomdialog/Panel_container/Panel_bottomdialog/Text_dialog";
 const eng::Vec2 kBesideTheButtons{400, 300};
 
-class DeathSequence : public PopupTest {
+class DeathSequence : public ScriptedServerPopupTest {
   protected:
-    void SetUp() override {
-        PopupTest::SetUp();
-        eng::net::Http::setTransport(server);
-    }
-    void TearDown() override {
-        eng::net::Http::setTransport(nullptr);
-        PopupTest::TearDown();
-    }
     static bool Ended() { return eng::Director::get().isEnding(); }
-    std::shared_ptr<eng::net::ScriptedHttpTransport> server =
-        std::make_shared<eng::net::ScriptedHttpTransport>();
 };
 
 TEST_F(DeathSequence, ASavedDeathTurnsElevenPagesByAnyReportAndEndsTheGame) {

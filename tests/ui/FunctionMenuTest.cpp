@@ -41,16 +41,8 @@ const eng::Vec2 kBeside{200, 100};
 constexpr int kInner = 14, kSpell = 50, kUnarmed = 12, kBlade = 11;
 constexpr int kPracticeSlot = 3;
 
-class FunctionMenu : public PopupTest {
+class FunctionMenu : public ScriptedServerPopupTest {
   protected:
-    void SetUp() override {
-        PopupTest::SetUp();
-        eng::net::Http::setTransport(server);
-    }
-    void TearDown() override {
-        eng::net::Http::setTransport(nullptr);
-        PopupTest::TearDown();
-    }
     // A fresh game and an empty host, for the next case of a table.
     void Clear() {
         host->removeAllChildren();
@@ -132,9 +124,6 @@ class FunctionMenu : public PopupTest {
     }
     static void LongFrame(double seconds) { eng::Director::get().runFrame(eng::toMicros(seconds)); }
     static bool Ended() { return eng::Director::get().isEnding(); }
-
-    std::shared_ptr<eng::net::ScriptedHttpTransport> server =
-        std::make_shared<eng::net::ScriptedHttpTransport>();
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "eng/Assets.h"
 #include "eng/Scene.h"
 #include "eng/audio/RecordingAudio.h"
+#include "eng/net/Http.h"
+#include "eng/net/ScriptedHttpTransport.h"
 #include "eng/ui/Button.h"
 #include "world/MapScene.h"
 
@@ -76,4 +79,19 @@ class PopupTest : public GameTest {
     int pressedBelow = 0;
 
     eng::Ptr<eng::Layer> host;
+};
+
+// The same, with the game server's requests sent to a scripted transport.
+class ScriptedServerPopupTest : public PopupTest {
+  protected:
+    void SetUp() override {
+        PopupTest::SetUp();
+        eng::net::Http::setTransport(server);
+    }
+    void TearDown() override {
+        eng::net::Http::setTransport(nullptr);
+        PopupTest::TearDown();
+    }
+    std::shared_ptr<eng::net::ScriptedHttpTransport> server =
+        std::make_shared<eng::net::ScriptedHttpTransport>();
 };
