@@ -204,6 +204,43 @@ TEST_F(EndOfBattle, AnEscapeFromASparEndsWithoutTheCallback) {
     EXPECT_EQ(saves(), 0u);
 }
 
+TEST_F(EndOfBattle, ASparReportsOnceWhileTheScreenStandsWhenALifeFallsBelowHalf) {
+    struct Seen {
+        int result;
+        bool screen;
+        int nowHP, recordLife;
+    };
+    std::vector<Seen> seen;
+    VBattle::IsChal = 1;
+    VBattle::battleCallback = [&seen](int r) {
+        seen.push_back({r, BUI::BattleLayer() != nullptr, VPlayer::NowHP, VBattle::Players[0][W::Life]});
+    };
+    openBattle();
+    // Maximum life 100: 50 still spars, 49 ends it 0.7 s after it lands.
+    BUI::scriptSequeceTime = 0.5f;
+    VBattle::SetValue(0, W::Life, -50);
+    VBattle::SetAttackScript(0, 12, 1);
+    VBattle::SetValue(0, W::Life, -49);
+    VBattle::Flush();
+    tk::advance(1.3 + 0.6);
+    EXPECT_TRUE(seen.empty());
+    ASSERT_NE(BUI::BattleLayer(), nullptr);
+    tk::advance(0.2);
+    // Before the write-back: the player's own life is the one from before.
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].result, -1);
+    EXPECT_TRUE(seen[0].screen);
+    EXPECT_EQ(seen[0].nowHP, 200);
+    EXPECT_EQ(seen[0].recordLife, 49);
+    EXPECT_EQ(BUI::BattleLayer(), nullptr);
+    EXPECT_FALSE(VBattle::battleCallback);
+    EXPECT_EQ(VPlayer::NowHP, 49);
+    tk::advance(1);
+    EXPECT_EQ(seen.size(), 1u);
+    EXPECT_EQ(count("layer_textpanel"), 0);
+    EXPECT_EQ(saves(), 0u);
+}
+
 TEST_F(EndOfBattle, BothSidesAreWrittenBackWhateverTheEnd) {
     struct Case {
         int magic, force, rowForce;

@@ -271,6 +271,27 @@ TEST_F(GoldenTimeline, AFightFromTheFirstBlowToASuccessfulEscape) {
     EXPECT_EQ(VBattle::BreakReason, -1);
 }
 
+TEST_F(GoldenTimeline, ABlowThatKillsStillDrawsTheReplyWhoseHarmNeverLands) {
+    ScriptedDice dice;
+    dice.Push({3, kYes, kYes, kYes, kNo, kNo, kYes});
+    dice.Push({kNo, 5, kYes, kYes, kYes, kNo, kNo, kYes});
+    VBattle::Players[1][W::Life] = 50;
+    startRecord();
+    ASSERT_TRUE(press("Button_3"));
+    // Both actions were drawn at the press: the person's life was still 50.
+    EXPECT_EQ(dice.Draws().size(), 15u);
+    watch(1.45);
+    EXPECT_NE(BUI::BattleLayer(), nullptr);
+    watch(0.1);
+    // Over 0.7 s after the blow's text (0.8 s); the reply's harm was due at 3.0 s.
+    EXPECT_EQ(BUI::BattleLayer(), nullptr);
+    EXPECT_EQ(VBattle::Players[1][W::Life], 0);
+    watch(3);
+    EXPECT_EQ(VBattle::Players[0][W::Life], 200);
+    EXPECT_EQ(VPlayer::NowHP, 200);
+    EXPECT_NE(tk::find(host.get(), "layer_textpanel"), nullptr);
+}
+
 TEST_F(GoldenTimeline, APressWhileTheStunCheckIsPendingDoesNothing) {
     ScriptedDice dice;
     dice.Push({3, kYes, kYes, kYes, kNo, kNo, kYes});
