@@ -76,15 +76,27 @@ add_test(NAME desktop_script_beg_screenshots
 set_tests_properties(desktop_script_beg_screenshots PROPERTIES
   ENVIRONMENT "VORNA_SHOTS=${desktop_shots}/desktop-beg-accepted.png\\;${desktop_shots}/desktop-beg-welcome.png\\;${desktop_shots}/desktop-beg-refused.png"
   FIXTURES_REQUIRED desktop_shots LABELS desktop)
-# The training games on map 0, each played by a script against a host that
-# opens it.
-foreach(game Dance Ball)
-  string(TOLOWER ${game} script)
+# A hosted run is "script:test filter:variable naming the script".
+macro(split_hosted_run run)
+  string(REPLACE ":" ";" parts ${run})
+  list(GET parts 0 script)
+  list(GET parts 1 filter)
+  list(GET parts 2 variable)
+endmacro()
+# The training games on map 0, a delivery from the back street to the
+# building site and the cook's barter, each played by a script against a
+# host that opens it and gives the new player what it asks for.
+set(hosted_runs dance:TrainingGameScript.Dance:VORNA_GAME_SCRIPT
+                ball:TrainingGameScript.Ball:VORNA_GAME_SCRIPT
+                delivery:StoryScript.ADeliveryFromTheBackStreetToTheBuildingSite:VORNA_DELIVERY_SCRIPT
+                barter:StoryScript.PorkForTheCooksCleaver:VORNA_BARTER_SCRIPT)
+foreach(run ${hosted_runs})
+  split_hosted_run(${run})
   add_test(NAME desktop_script_${script}
-    COMMAND ${target} --gtest_filter=TrainingGameScript.${game}
+    COMMAND ${target} --gtest_filter=${filter}
     WORKING_DIRECTORY ${desktop_shots})
   set_tests_properties(desktop_script_${script} PROPERTIES
-    ENVIRONMENT "${desktop_env};VORNA_GAME_SCRIPT=${dir}/data/${script}.vs" FIXTURES_SETUP desktop_shots LABELS desktop)
+    ENVIRONMENT "${desktop_env};${variable}=${dir}/data/${script}.vs" FIXTURES_SETUP desktop_shots LABELS desktop)
 endforeach()
 # Whole fights on map 0, lost and won, started from the person menu.
 add_test(NAME desktop_script_battle
@@ -114,16 +126,12 @@ set_tests_properties(desktop_script_map_exits PROPERTIES
 foreach(run dialog_pages:PopupScript.TextDialogThenChoicePageOnMapZero:VORNA_POPUP_SCRIPT
             infobox_itemlist:PopupScript.InfoBoxThenItemListOnMapZero:VORNA_POPUP_SCRIPT
             strips_panels:PopupScript.StripsVictorySliderProgressAndOverlayOnMapZero:VORNA_POPUP_SCRIPT
-            dance:TrainingGameScript.Dance:VORNA_GAME_SCRIPT
             battle:BattleScript.AFightWithTheGuardLostToDeath:VORNA_BATTLE_SCRIPT
             battle_won:BattleScript.AFightWithTheGuardWon:VORNA_BATTLE_WON_SCRIPT
-            ball:TrainingGameScript.Ball:VORNA_GAME_SCRIPT
             forms:FormsScript.RegistrationRoleAndAttributePoints:VORNA_FORMS_SCRIPT
-            lesson:LessonScript.ALessonFromTheTeacherInTheWenHouse:VORNA_LESSON_SCRIPT)
-  string(REPLACE ":" ";" parts ${run})
-  list(GET parts 0 script)
-  list(GET parts 1 filter)
-  list(GET parts 2 variable)
+            lesson:LessonScript.ALessonFromTheTeacherInTheWenHouse:VORNA_LESSON_SCRIPT
+            ${hosted_runs})
+  split_hosted_run(${run})
   add_test(NAME headless_script_${script} COMMAND ${target} --gtest_filter=${filter})
   set_tests_properties(headless_script_${script} PROPERTIES
     ENVIRONMENT "${desktop_env};VORNA_SCRIPT_HEADLESS=1;${variable}=${dir}/data/${script}.vs" LABELS script)
@@ -144,11 +152,11 @@ add_test(NAME desktop_script_first_run_screenshots COMMAND ${target} --gtest_fil
 set_tests_properties(desktop_script_first_run_screenshots PROPERTIES
   ENVIRONMENT "VORNA_SHOTS=${first_run_shots}" FIXTURES_REQUIRED first_run_shots LABELS desktop)
 # The screenshot check runs only here, after the scripted runs that write them.
-set(area_test_filter "-ScriptedShot.*:PopupScript.*:TrainingGameScript.*:BattleScript.*:MenuScript.*:FormsScript.*:LessonScript.*")
+set(area_test_filter "-ScriptedShot.*:PopupScript.*:TrainingGameScript.*:BattleScript.*:MenuScript.*:FormsScript.*:LessonScript.*:StoryScript.*")
 add_test(NAME desktop_script_screenshots
   COMMAND ${target} --gtest_filter=ScriptedShot.*)
 set_tests_properties(desktop_script_screenshots PROPERTIES
-  ENVIRONMENT "VORNA_SHOTS=${desktop_shots}/desktop-logo.png\\;${desktop_shots}/desktop-dialog.png\\;${desktop_shots}/desktop-choice.png\\;${desktop_shots}/desktop-infobox.png\\;${desktop_shots}/desktop-itemlist.png\\;${desktop_shots}/desktop-map-start.png\\;${desktop_shots}/desktop-map-scrolled.png\\;${desktop_shots}/desktop-exit-selected.png\\;${desktop_shots}/desktop-room.png\\;${desktop_shots}/desktop-back-on-map.png\\;${desktop_shots}/desktop-dance.png\\;${desktop_shots}/desktop-ball.png\\;${desktop_shots}/desktop-strip.png\\;${desktop_shots}/desktop-victory.png\\;${desktop_shots}/desktop-slider.png\\;${desktop_shots}/desktop-progress.png\\;${desktop_shots}/desktop-loading.png\\;${desktop_shots}/desktop-network.png\\;${desktop_shots}/desktop-npcmenu.png\\;${desktop_shots}/desktop-talk.png\\;${desktop_shots}/desktop-npcview.png\\;${desktop_shots}/desktop-battle.png\\;${desktop_shots}/desktop-battle-parry.png\\;${desktop_shots}/desktop-battle-tricks.png\\;${desktop_shots}/desktop-battle-trick.png\\;${desktop_shots}/desktop-mainmenu.png\\;${desktop_shots}/desktop-function.png\\;${desktop_shots}/desktop-sitting.png\\;${desktop_shots}/desktop-save-network.png\\;${desktop_shots}/desktop-login.png\\;${desktop_shots}/desktop-selectrole.png\\;${desktop_shots}/desktop-designpoint-slider.png\\;${desktop_shots}/desktop-designpoint.png\\;${desktop_shots}/desktop-shop-buy.png\\;${desktop_shots}/desktop-shop-picked.png\\;${desktop_shots}/desktop-shop-after.png\\;${desktop_shots}/desktop-shop-sell.png\\;${desktop_shots}/desktop-shop-sold.png\\;${desktop_shots}/desktop-lesson-list.png\\;${desktop_shots}/desktop-lesson-progress.png\\;${desktop_shots}/desktop-lesson-level.png\\;${desktop_shots}/desktop-lesson-again.png\\;${desktop_shots}/desktop-death.png\\;${desktop_shots}/desktop-victory-won.png\\;${desktop_shots}/desktop-guard-gone.png"
+  ENVIRONMENT "VORNA_SHOTS=${desktop_shots}/desktop-logo.png\\;${desktop_shots}/desktop-dialog.png\\;${desktop_shots}/desktop-choice.png\\;${desktop_shots}/desktop-infobox.png\\;${desktop_shots}/desktop-itemlist.png\\;${desktop_shots}/desktop-map-start.png\\;${desktop_shots}/desktop-map-scrolled.png\\;${desktop_shots}/desktop-exit-selected.png\\;${desktop_shots}/desktop-room.png\\;${desktop_shots}/desktop-back-on-map.png\\;${desktop_shots}/desktop-dance.png\\;${desktop_shots}/desktop-ball.png\\;${desktop_shots}/desktop-strip.png\\;${desktop_shots}/desktop-victory.png\\;${desktop_shots}/desktop-slider.png\\;${desktop_shots}/desktop-progress.png\\;${desktop_shots}/desktop-loading.png\\;${desktop_shots}/desktop-network.png\\;${desktop_shots}/desktop-npcmenu.png\\;${desktop_shots}/desktop-talk.png\\;${desktop_shots}/desktop-npcview.png\\;${desktop_shots}/desktop-battle.png\\;${desktop_shots}/desktop-battle-parry.png\\;${desktop_shots}/desktop-battle-tricks.png\\;${desktop_shots}/desktop-battle-trick.png\\;${desktop_shots}/desktop-mainmenu.png\\;${desktop_shots}/desktop-function.png\\;${desktop_shots}/desktop-sitting.png\\;${desktop_shots}/desktop-save-network.png\\;${desktop_shots}/desktop-login.png\\;${desktop_shots}/desktop-selectrole.png\\;${desktop_shots}/desktop-designpoint-slider.png\\;${desktop_shots}/desktop-designpoint.png\\;${desktop_shots}/desktop-shop-buy.png\\;${desktop_shots}/desktop-shop-picked.png\\;${desktop_shots}/desktop-shop-after.png\\;${desktop_shots}/desktop-shop-sell.png\\;${desktop_shots}/desktop-shop-sold.png\\;${desktop_shots}/desktop-lesson-list.png\\;${desktop_shots}/desktop-lesson-progress.png\\;${desktop_shots}/desktop-lesson-level.png\\;${desktop_shots}/desktop-lesson-again.png\\;${desktop_shots}/desktop-death.png\\;${desktop_shots}/desktop-victory-won.png\\;${desktop_shots}/desktop-guard-gone.png\\;${desktop_shots}/desktop-delivery-stones.png\\;${desktop_shots}/desktop-delivery-done.png\\;${desktop_shots}/desktop-delivery-paid.png\\;${desktop_shots}/desktop-barter-offer.png\\;${desktop_shots}/desktop-barter-ask.png\\;${desktop_shots}/desktop-barter-done.png"
   FIXTURES_REQUIRED desktop_shots LABELS desktop)
 # A failed expectation ends the run with 1 and names the line, the node and
 # what was found.
