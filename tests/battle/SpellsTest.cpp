@@ -1,36 +1,14 @@
 // The spells: hit chance, damage, and what each cast queues under scripted
 // dice, with the bound of every draw in order.
 
-#include <functional>
-#include <string>
-#include <utility>
 #include <vector>
 
-#include "BattleTest.h"
-#include "ScriptedDice.h"
-#include "battle/VTrickData.h"
+#include "TrickTestKit.h"
 
 namespace {
 
 using W = BattlePlayer;
-using Told = std::vector<std::pair<int, int>>;  // {kind, id}
 
-BattlePlayer& A() {
-    return VBattle::Players[0];
-}
-BattlePlayer& D() {
-    return VBattle::Players[1];
-}
-void skill(BattlePlayer& p, int slot, int id, int level) {
-    p[W::SkillWord(slot)] = id;
-    p[W::SkillWord(slot) + 1] = level;
-}
-Told told() {
-    Told out;
-    for (const auto& t : queuedTriples())
-        if (t[0] < 0) out.push_back({~t[0], t[1]});
-    return out;
-}
 std::vector<int> lives(int side) {
     std::vector<int> out;
     for (const auto& t : queuedTriples())
@@ -38,13 +16,7 @@ std::vector<int> lives(int side) {
     return out;
 }
 
-class Spells : public BattleTest {
-  protected:
-    void SetUp() override {
-        BattleTest::SetUp();
-        VBattle::CurrentPlayer = 0;
-    }
-};
+using Spells = TrickTest;
 
 TEST_F(Spells, HitChanceByAgilityExperienceAndLevel) {
     struct Case {
@@ -91,20 +63,10 @@ TEST_F(Spells, DamageHalfFixedHalfDrawnWithAFloor) {
     }
 }
 
-struct SpellCase {
-    std::string name;
-    int spell;
-    std::function<void()> setup;
-    std::vector<int> dice;
-    Told told;
-    std::vector<int> draws;
-    std::function<void()> check;
-};
-
 // Both sides at agility 0 with no experience, so the hit chance is
 // L x 3 / 2 + 50, at most 80; life 100 unless said.
-const std::vector<SpellCase>& spellCases() {
-    static const std::vector<SpellCase> cases = {
+const std::vector<DiceCase>& spellCases() {
+    static const std::vector<DiceCase> cases = {
         // L = (60 + 20) / 2 = 40; damage 5 + 10 + 40 = 55: 27 + Random(27).
         // Life 70 of 100: step 70 / 14 = 5.
         {"闪光弹 hits",
@@ -116,6 +78,7 @@ const std::vector<SpellCase>& spellCases() {
              A()[W::Magic] = 100;
          },
          {799, 3},
+         "",
          {{1, 82}, {1, 85 + 5}},
          {1000, 27},
          [] {
@@ -134,6 +97,7 @@ const std::vector<SpellCase>& spellCases() {
              D()[W::Force] = 1000;
          },
          {800, 99, 3},
+         "",
          {{1, 82}, {1, 85 + 6}, {1, 83}},
          {1000, 1000, 27},
          [] { EXPECT_EQ(lives(0), (std::vector<int>{-90})); }},
@@ -145,6 +109,7 @@ const std::vector<SpellCase>& spellCases() {
              D()[W::Force] = 1000;
          },
          {800, 100},
+         "",
          {{1, 82}, {0, 247}},
          {1000, 1000},
          nullptr},
@@ -160,11 +125,12 @@ const std::vector<SpellCase>& spellCases() {
              VBattle::SetStateValue(1, 5, StateIndex::Actions, 3);
          },
          {3},
+         "",
          {{1, 82}, {1, 90}},
          {27},
          nullptr},
         // No backlash without more inner force on the other side.
-        {"雷火弹 misses", 12, [] { skill(A(), 6, 52, 37); }, {800}, {{1, 84}, {0, 247}}, {1000}, nullptr},
+        {"雷火弹 misses", 12, [] { skill(A(), 6, 52, 37); }, {800}, "", {{1, 84}, {0, 247}}, {1000}, nullptr},
         // L 60, chance 80; 100 / 6 + 600 / 6 = 116: 58 + Random(58); life 40: step 2.
         {"掌心雷 stuns",
          13,
@@ -174,6 +140,7 @@ const std::vector<SpellCase>& spellCases() {
              A()[W::Magic] = 100;
          },
          {0, 2, 99},
+         "",
          {{1, 93}, {1, 87}},
          {1000, 58, 1000},
          [] { EXPECT_EQ(VBattle::GetStateValue(1, 4, StateIndex::Actions), 6); }},
@@ -188,6 +155,7 @@ const std::vector<SpellCase>& spellCases() {
              D()[W::Life] = D()[W::WoundCap] = D()[W::MaxLife] = 1000;
          },
          {0, 4, 0, 0, 800},
+         "",
          {{1, 93}, {1, 91}, {1, 93}, {1, 90}, {1, 93}, {0, 247}},
          {1000, 71, 1000, 71, 1000},
          [] {
@@ -204,6 +172,7 @@ const std::vector<SpellCase>& spellCases() {
              A()[W::Magic] = 220;
          },
          {0, 20, 99},
+         "",
          {{1, 57}, {1, 61}, {1, 97}},
          {1000, 21, 1000},
          [] {
@@ -215,6 +184,7 @@ const std::vector<SpellCase>& spellCases() {
          18,
          [] { skill(A(), 6, 50, 80); },
          {800, 800, 800},
+         "",
          {{1, 65}, {1, 64}, {1, 65}, {1, 64}, {1, 65}, {1, 64}},
          {1000, 1000, 1000},
          nullptr},
@@ -227,6 +197,7 @@ const std::vector<SpellCase>& spellCases() {
              A()[W::Magic] = 120;
          },
          {0, 6, 199},
+         "",
          {{1, 69}, {1, 76}},
          {1000, 14, 1000},
          [] { EXPECT_EQ(VBattle::GetStateValue(1, 4, StateIndex::Actions), 4); }},
@@ -239,6 +210,7 @@ const std::vector<SpellCase>& spellCases() {
              A()[W::Magic] = 100;
          },
          {399},
+         "",
          {{1, 79}, {1, 80}},
          {1000},
          [] {
@@ -255,6 +227,7 @@ const std::vector<SpellCase>& spellCases() {
              D()[W::Force] = 400;
          },
          {0, 2, 800, 199, 0, 0},
+         "",
          {{1, 79}, {1, 73}, {1, 80}, {1, 79}, {1, 76}, {1, 77}, {1, 79}, {1, 72}, {1, 80}},
          {1000, 68, 1000, 1000, 1000, 68},
          [] {
@@ -266,19 +239,7 @@ const std::vector<SpellCase>& spellCases() {
 }
 
 TEST_F(Spells, EachSpellByTheDice) {
-    for (const SpellCase& c : spellCases()) {
-        SCOPED_TRACE(c.name);
-        blankSides();
-        VBattle::InitSndMsg();
-        A()[W::Magic] = 1000;
-        c.setup();
-        ScriptedDice dice;
-        dice.Push(c.dice);
-        EXPECT_EQ(VTrickData::DoTrick(c.spell), "");
-        EXPECT_EQ(told(), c.told);
-        EXPECT_EQ(dice.Draws(), c.draws);
-        if (c.check) c.check();
-    }
+    for (const DiceCase& c : spellCases()) tryByTheDice(c, W::Magic);
 }
 
 TEST_F(Spells, TripleFireBurnsEveryWornItemAtPlayback) {

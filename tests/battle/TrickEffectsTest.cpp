@@ -3,48 +3,28 @@
 // bound of every draw, in order.
 
 #include <array>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "BattleTest.h"
-#include "ScriptedDice.h"
-#include "battle/VTrickData.h"
+#include "TrickTestKit.h"
 #include "data/StoryWords.h"
 #include "data/VCore.h"
 
 namespace {
 
 using W = BattlePlayer;
-using Told = std::vector<std::pair<int, int>>;  // {kind, id}
 using State = std::array<int, 5>;
 
 constexpr int kBlade = 11, kSword = 17;
 const std::string kTooSoon = "你使用绝招太快了";
 
-BattlePlayer& A() {
-    return VBattle::Players[0];
-}
-BattlePlayer& D() {
-    return VBattle::Players[1];
-}
-void skill(BattlePlayer& p, int slot, int id, int level) {
-    p[W::SkillWord(slot)] = id;
-    p[W::SkillWord(slot) + 1] = level;
-}
 void activate(int side, int state) {
     VBattle::SetStateValue(side, state, StateIndex::Actions, 5);
 }
 State state(int side, int s) {
     State out{};
     for (int i = 0; i < 5; ++i) out[i] = VBattle::GetStateValue(side, s, i);
-    return out;
-}
-Told told() {
-    Told out;
-    for (const auto& t : queuedTriples())
-        if (t[0] < 0) out.push_back({~t[0], t[1]});
     return out;
 }
 bool queued(int side, int word, int value) {
@@ -60,20 +40,9 @@ std::vector<int> moveTexts() {
     return out;
 }
 
-struct EffectCase {
-    std::string name;
-    int trick;
-    std::function<void()> setup;
-    std::vector<int> dice;
-    std::string result;
-    Told told;  // empty: not compared
-    std::vector<int> draws;
-    std::function<void()> check;
-};
-
 // A holds 1000 inner force unless a case says otherwise; the other side has none.
-const std::vector<EffectCase>& effectCases() {
-    static const std::vector<EffectCase> cases = {
+const std::vector<DiceCase>& effectCases() {
+    static const std::vector<DiceCase> cases = {
         // 21 + Random((120 - 90) / 3)
         {"雷动九天",
          1,
@@ -572,31 +541,16 @@ const std::vector<EffectCase>& effectCases() {
     return cases;
 }
 
-class TrickEffects : public BattleTest {
+class TrickEffects : public TrickTest {
   protected:
     void SetUp() override {
-        BattleTest::SetUp();
-        VBattle::CurrentPlayer = 0;
+        TrickTest::SetUp();
         A()[W::Force] = 1000;
     }
 };
 
 TEST_F(TrickEffects, EachMoveByTheDice) {
-    for (const EffectCase& c : effectCases()) {
-        SCOPED_TRACE(c.name);
-        blankSides();
-        VBattle::InitSndMsg();
-        A()[W::Force] = 1000;
-        c.setup();
-        ScriptedDice dice;
-        dice.Push(c.dice);
-        EXPECT_EQ(VTrickData::DoTrick(c.trick), c.result);
-        if (!c.told.empty()) {
-            EXPECT_EQ(told(), c.told);
-        }
-        EXPECT_EQ(dice.Draws(), c.draws);
-        if (c.check) c.check();
-    }
+    for (const DiceCase& c : effectCases()) tryByTheDice(c, W::Force);
 }
 
 // Blows against a stunned side, which every blow reaches; each blow tells
