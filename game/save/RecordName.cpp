@@ -1,26 +1,13 @@
 #include "save/RecordName.h"
 
-namespace {
-
-bool isContinuationByte(unsigned char c) {
-    return (c & 0xC0) == 0x80;
-}
-
-// Longest prefix of at most max bytes that does not split a character.
-std::size_t wholeCharacterCut(const std::string& name, std::size_t max) {
-    if (name.size() <= max) return name.size();
-    std::size_t cut = max;
-    while (cut > 0 && isContinuationByte(static_cast<unsigned char>(name[cut]))) --cut;
-    return cut;
-}
-
-}  // namespace
+#include "eng/ui/Utf8.h"
 
 void WriteRecordName(const std::string& name, SaveRecord& record) {
-    const std::size_t length = wholeCharacterCut(name, RecordPos::NameBytes);
+    // Cut at a whole character so a long name never ends in half a one.
+    const std::string kept = eng::ui::utf8PrefixBytes(name, RecordPos::NameBytes);
     for (int i = 0; i < RecordPos::NameBytes; ++i) {
         const std::size_t at = static_cast<std::size_t>(i);
-        record[RecordPos::Name + i] = at < length ? static_cast<signed char>(name[at]) : 0;
+        record[RecordPos::Name + i] = at < kept.size() ? static_cast<signed char>(kept[at]) : 0;
     }
 }
 
