@@ -1,5 +1,7 @@
 #include "eng/sdl/TextWrap.h"
 
+#include "eng/ui/Text.h"
+
 namespace eng::sdl {
 
 namespace {
@@ -94,22 +96,16 @@ class Wrapper {
 
 std::vector<std::string> wrapText(const std::string& text, float maxWidth, const MeasureText& measure) {
     std::vector<std::string> lines;
-    std::string::size_type start = 0;
-    for (;;) {
-        auto end = text.find('\n', start);
-        std::string paragraph =
-            text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (!paragraph.empty() && paragraph.back() == '\r') paragraph.pop_back();
+    for (const std::string& paragraph : ui::splitTextLines(text)) {
         if (maxWidth <= 0) {
             lines.push_back(paragraph);
-        } else {
-            Wrapper w(maxWidth, measure, lines);
-            for (const std::string& u : units(paragraph)) w.add(u);
-            w.finish();
+            continue;
         }
-        if (end == std::string::npos) return lines;
-        start = end + 1;
+        Wrapper w(maxWidth, measure, lines);
+        for (const std::string& u : units(paragraph)) w.add(u);
+        w.finish();
     }
+    return lines;
 }
 
 }  // namespace eng::sdl
