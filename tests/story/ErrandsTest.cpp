@@ -193,6 +193,25 @@ TEST_F(Errands, AKillNeverNamesTheHiddenGuardian) {
     EXPECT_EQ(ErrandRecord::Kill().Claimable(), 1);
 }
 
+// A beaten person counts for the kill errand only while it is given and
+// only when he is its target.
+TEST_F(Errands, AKillCountsOnlyWhileTheErrandIsActive) {
+    const struct {
+        int active, target, beaten, done;
+    } cases[] = {{0, 38, 38, 0}, {1, 38, 39, 0}, {1, 38, 38, 1}};
+    for (const auto& c : cases) {
+        VCore::Reset();
+        const ErrandRecord kill = ErrandRecord::Kill();
+        kill.Active() = c.active;
+        kill.Target() = c.target;
+        VBattle::TaskDeals(c.beaten);
+        EXPECT_EQ(kill.Done(), c.done) << c.active << " " << c.beaten;
+        EXPECT_EQ(TalkTo(kKillGiver) == "你完成了任务，去闻石川处领赏吧！", c.done == 1)
+            << c.active << " " << c.beaten;
+        EXPECT_EQ(kill.Claimable(), c.done);
+    }
+}
+
 TEST_F(Errands, WhileOneErrandIsClaimableEveryGiverSendsToThePrizeGiver) {
     const ErrandRecord records[] = {ErrandRecord::Visit(), ErrandRecord::Fetch(), ErrandRecord::Kill()};
     for (const ErrandRecord& claimable : records) {
