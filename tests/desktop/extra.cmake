@@ -98,6 +98,20 @@ foreach(run ${hosted_runs})
   set_tests_properties(desktop_script_${script} PROPERTIES
     ENVIRONMENT "${desktop_env};${variable}=${dir}/data/${script}.vs" FIXTURES_SETUP desktop_shots LABELS desktop)
 endforeach()
+# A visit errand from the village head of 平安镇, paid by 闻石川, walked
+# through the town's exits from map 0.
+add_test(NAME desktop_script_visit_errand
+  COMMAND vorna --assets ${VORNA_ASSET_DIR} --start-map 0 --script ${dir}/data/visit_errand.vs
+  WORKING_DIRECTORY ${desktop_shots})
+set_tests_properties(desktop_script_visit_errand PROPERTIES
+  ENVIRONMENT "${desktop_env}" FIXTURES_SETUP visit_errand_shots LABELS desktop)
+set(visit_errand_shots given made claimed prize)
+list(TRANSFORM visit_errand_shots PREPEND ${desktop_shots}/desktop-visit-)
+list(TRANSFORM visit_errand_shots APPEND .png)
+string(REPLACE ";" "\\;" visit_errand_shots "${visit_errand_shots}")
+add_test(NAME desktop_script_visit_errand_screenshots COMMAND ${target} --gtest_filter=ScriptedShot.*)
+set_tests_properties(desktop_script_visit_errand_screenshots PROPERTIES
+  ENVIRONMENT "VORNA_SHOTS=${visit_errand_shots}" FIXTURES_REQUIRED visit_errand_shots LABELS desktop)
 # Whole fights on map 0, lost and won, started from the person menu.
 add_test(NAME desktop_script_battle
   COMMAND ${target} --gtest_filter=BattleScript.AFightWithTheGuardLostToDeath

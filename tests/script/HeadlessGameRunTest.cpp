@@ -78,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RunCase{"NpcMenu", "npc_menu.vs", 0, ""}, RunCase{"ShopBuy", "shop_buy.vs", 3, ""},
                       RunCase{"ShopSell", "shop_sell.vs", 6, ""},
                       RunCase{"BegAccepted", "beg_accepted.vs", 24, ""},
-                      RunCase{"BegRefused", "beg_refused.vs", 25, ""}),
+                      RunCase{"BegRefused", "beg_refused.vs", 25, ""},
+                      RunCase{"VisitErrand", "visit_errand.vs", 0, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The logo's picture loads finish by game time: however a script cuts its
