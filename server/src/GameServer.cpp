@@ -152,8 +152,10 @@ bool GameServer::start() {
 
 void GameServer::stop() {
     if (daemon_ == nullptr) return;
+    // No new connections from here on. The socket is closed only after the
+    // daemon stops: its event threads drop it from their epoll sets on their
+    // own time, and a socket closed before that makes the library abort.
     const int socket = MHD_quiesce_daemon(daemon_);
-    if (socket >= 0) ::close(socket);
     std::unique_ptr<Lanes> lanes;
     {
         std::lock_guard<std::mutex> lock(lanesMutex_);
@@ -164,6 +166,7 @@ void GameServer::stop() {
     for (int i = 0; i < 5000 && suspended_.load() > 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     MHD_stop_daemon(daemon_);
+    if (socket >= 0) ::close(socket);
     daemon_ = nullptr;
     deadlines_.reset();
 }
