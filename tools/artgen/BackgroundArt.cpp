@@ -6,6 +6,7 @@
 
 #include "Art.h"
 #include "Palette.h"
+#include "Pi.h"
 #include "Png.h"
 #include "Rng.h"
 #include "Shapes.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr int kW = 1280, kH = 720;
 constexpr float kGround = 450;
-constexpr float kTau = 6.2831853f;
 
 enum class Place { outdoor, indoor, cave };
 enum class Ground { paving, dirt, grass, snow, sand, boards, tiles, rock };

@@ -6,14 +6,13 @@
 
 #include "Art.h"
 #include "Palette.h"
+#include "Pi.h"
 #include "PictureList.h"
 #include "Shapes.h"
 
 namespace artgen {
 
 namespace {
-
-constexpr float kPi = 3.14159265358979f;
 
 // Dusk over far hills above a trodden courtyard; the fighters stand on the
 // line 60 % up the screen, where the ground meets the wall.

@@ -2,13 +2,12 @@
 
 #include <vector>
 
+#include "Pi.h"
 #include "Shapes.h"
 
 namespace artgen {
 
 namespace {
-
-constexpr float kPi = 3.14159265358979f;
 
 // Each stroke a tapered path in a 60 x 150 box.
 using Path = std::vector<Vec2>;

@@ -5,14 +5,13 @@
 
 #include "Art.h"
 #include "Palette.h"
+#include "Pi.h"
 #include "PictureList.h"
 #include "Shapes.h"
 
 namespace artgen {
 
 namespace {
-
-constexpr float kPi = 3.14159265358979f;
 
 // One ridge of mountains across the picture, its top a sum of slow waves.
 void ridge(Canvas& c, float base, float height, float phase, Rgba color) {

@@ -4,6 +4,7 @@
 
 #include "Art.h"
 #include "Palette.h"
+#include "Pi.h"
 #include "PictureList.h"
 #include "Shapes.h"
 
@@ -11,7 +12,6 @@ namespace artgen {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr int kW = 1280, kH = 720;
 
 // Design y (origin bottom left) to picture y (origin top left).

@@ -5,6 +5,7 @@
 #include "Art.h"
 #include "BrushLetters.h"
 #include "Palette.h"
+#include "Pi.h"
 #include "Png.h"
 #include "Rng.h"
 #include "Shapes.h"
@@ -12,8 +13,6 @@
 namespace artgen {
 
 namespace {
-
-constexpr float kPi = 3.14159265358979f;
 
 // A brush circle: thin where the brush lands, thick in its sweep, dry at the end.
 void brushCircle(Canvas& c, float cx, float cy, float r, Rgba col) {

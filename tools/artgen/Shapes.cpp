@@ -4,12 +4,9 @@
 #include <cmath>
 
 #include "Palette.h"
+#include "Pi.h"
 
 namespace artgen {
-
-namespace {
-constexpr float kPi = 3.14159265358979f;
-}
 
 void stroke(Canvas& c, const std::vector<Vec2>& path, float w0, float w1, Rgba color) {
     if (path.empty()) return;

@@ -7,6 +7,7 @@
 #include "Art.h"
 #include "BrushLetters.h"
 #include "Palette.h"
+#include "Pi.h"
 #include "Png.h"
 #include "Rng.h"
 #include "Shapes.h"
@@ -15,7 +16,6 @@ namespace artgen {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr float kW = 1280, kH = 720;
 
 const Rgba kNight = rgb(0x1B1F3A);

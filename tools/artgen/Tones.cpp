@@ -4,14 +4,13 @@
 #include <cmath>
 
 #include "Art.h"
+#include "Pi.h"
 #include "Rng.h"
 #include "Wav.h"
 
 namespace artgen {
 
 namespace {
-
-constexpr float kTau = 6.2831853f;
 
 using Track = std::vector<float>;
 

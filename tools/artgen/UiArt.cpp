@@ -4,14 +4,13 @@
 
 #include "Art.h"
 #include "Palette.h"
+#include "Pi.h"
 #include "PictureList.h"
 #include "Shapes.h"
 
 namespace artgen {
 
 namespace {
-
-constexpr float kPi = 3.14159265358979f;
 
 // A round lacquer button; `pressed` is lighter and slightly smaller, as if pushed in.
 void roundButton(Canvas& c, bool pressed) {
