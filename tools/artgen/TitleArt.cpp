@@ -8,7 +8,7 @@
 #include "BrushLetters.h"
 #include "Palette.h"
 #include "Pi.h"
-#include "Png.h"
+#include "PictureList.h"
 #include "Rng.h"
 #include "Shapes.h"
 
@@ -255,29 +255,22 @@ void paintEnterButton(Canvas& c) {
                       pal::gold);
 }
 
-struct TitlePicture {
-    const char* name;
-    int width, height;
-    void (*paint)(Canvas&);
-};
-
-const TitlePicture kPictures[] = {
-    {"startpage/bg_cover.png", 1280, 720, paintCover},
-    {"startpage/bg_cover_dragon.png", 340, 340, paintDragon},
-    {"startpage/bg_cover_vorna.png", 230, 100, paintTitleWord},
-    {"startpage/bg_cover_role.png", 420, 600, paintRole},
-    {"startpage/btn_entergame.png", 320, 96, paintEnterButton},
-};
+// Opaque pictures: three samples a pixel.
+const std::vector<Picture>& pictures() {
+    static const std::vector<Picture> list{
+        {"startpage/bg_cover.png", 1280, 720, paintCover, 3},
+        {"startpage/bg_cover_dragon.png", 340, 340, paintDragon, 3},
+        {"startpage/bg_cover_vorna.png", 230, 100, paintTitleWord, 3},
+        {"startpage/bg_cover_role.png", 420, 600, paintRole, 3},
+        {"startpage/btn_entergame.png", 320, 96, paintEnterButton, 3},
+    };
+    return list;
+}
 
 }  // namespace
 
 bool writeTitlePictures(const std::string& assetDir) {
-    for (const TitlePicture& p : kPictures) {
-        Canvas c(p.width, p.height, 3);
-        p.paint(c);
-        if (!writePng(c, assetDir + "/" + p.name)) return false;
-    }
-    return true;
+    return writePictures(pictures(), assetDir);
 }
 
 }  // namespace artgen
