@@ -91,14 +91,8 @@ Micros Spawn::step(Micros dt) {
         if (!p->isDone()) p->step(dt);
         if (stopped_) return 0;
     }
-    const Micros need = duration_ - elapsed_;
-    if (dt >= need) {
-        elapsed_ = duration_;
-        done_ = true;
-        return dt - need;
-    }
-    elapsed_ += dt;
-    return 0;
+    // The spawn's own clock runs like any timed action's.
+    return Action::step(dt);
 }
 
 void Spawn::stop() {
