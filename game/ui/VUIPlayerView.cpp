@@ -38,8 +38,9 @@ void AddPage(eng::ui::PageView& view, int index) {
     LayoutNodes::Get<Text>(layout.get(), kInfo).setText(page.info);
     eng::Ptr<eng::ui::Panel> panel(&LayoutNodes::Get<eng::ui::Panel>(layout.get(), kPage));
     panel->removeFromParent();
-    view.addPage(panel.get());
+    // Placed before it is added, so the view keeps it inset in its slot.
     panel->setPosition(kPagePlace);
+    view.addPage(panel.get());
 }
 
 void Turn(eng::Node& emblem) {

@@ -41,6 +41,13 @@ TEST_F(PlayerView, FourPagesWithTheirTitlesAndNumbers) {
     }
     EXPECT_EQ(Pages().getCurrentPageIndex(), 0);
     EXPECT_EQ(Info(3), "你还是光棍一条") << "no line end on the last page";
+    // Side by side, each inset by 20 in its page-wide slot: only the first
+    // is in sight.
+    const float width = Pages().getContentSize().width;
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Pages().getPage(i)->getPosition(), (eng::Vec2{20 + i * width, 20}));
+    }
 }
 
 // A new game: 375 food and 360 water at age 14; without magic the status

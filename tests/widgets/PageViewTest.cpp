@@ -61,4 +61,21 @@ TEST_F(PageViewTouch, SwipesTurnPagesAndNeverReachTheContainer) {
     EXPECT_EQ(tapAways, 0);
 }
 
+// A page placed before it is added keeps that place within its slot,
+// whichever page is shown.
+TEST_F(PageViewTouch, APagePlacedBeforeItIsAddedStaysInsetInItsSlot) {
+    pages().removeAllPages();
+    for (int i = 0; i < 2; ++i) {
+        auto page = Panel::create();
+        page->setContentSize(eng::Size(360, 160));
+        page->setPosition(20, 20);
+        pages().addPage(page.get());
+    }
+    EXPECT_EQ(pages().getPage(0)->getPosition(), eng::Vec2(20, 20));
+    EXPECT_EQ(pages().getPage(1)->getPosition(), eng::Vec2(420, 20));
+    swipe(-200);
+    EXPECT_EQ(pages().getPage(0)->getPosition(), eng::Vec2(-380, 20));
+    EXPECT_EQ(pages().getPage(1)->getPosition(), eng::Vec2(20, 20));
+}
+
 }  // namespace

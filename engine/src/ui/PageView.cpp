@@ -14,6 +14,7 @@ bool PageView::init() {
 
 void PageView::addPage(Widget* page) {
     if (!page) return;
+    places_.push_back(page->getPosition());
     addChild(page);
     pages_.push_back(Ptr<Widget>(page));
     if (current_ < 0) current_ = 0;
@@ -23,6 +24,7 @@ void PageView::addPage(Widget* page) {
 void PageView::removeAllPages() {
     auto pages = std::move(pages_);
     pages_.clear();
+    places_.clear();
     for (const auto& page : pages)
         if (page->getParent() == this) removeChild(page.get());
     current_ = -1;
@@ -45,15 +47,17 @@ void PageView::setContentSize(const Size& size) {
     layoutPages();
 }
 
-// Page i stands i widths to the right of the view's origin, shifted so the
-// current page fills the view; a running swipe drags them all.
+// Page i's slot stands i widths to the right of the view's origin, shifted
+// so the current page's slot fills the view; a running swipe drags them all.
 void PageView::layoutPages(float dragX) {
     const float width = getContentSize().width;
     for (std::size_t i = 0; i < pages_.size(); ++i) {
         Widget* page = pages_[i].get();
         const Vec2& a = page->getAnchorPoint();
         const Size& s = page->getContentSize();
-        page->setPosition(float(int(i) - current_) * width + dragX + a.x * s.width, a.y * s.height);
+        const Vec2& place = places_[i];
+        page->setPosition(float(int(i) - current_) * width + dragX + a.x * s.width + place.x,
+                          a.y * s.height + place.y);
     }
 }
 

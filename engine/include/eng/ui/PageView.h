@@ -23,6 +23,8 @@ class PageView : public Widget {
     bool init() override;
     WidgetType widgetType() const override { return kType; }
 
+    // The page keeps the place it stands at when added as its place within
+    // its own slot, so a page can sit inset in the view.
     void addPage(Widget* page);
     void removeAllPages();
     // Null when there is no page at that index.
@@ -54,6 +56,7 @@ class PageView : public Widget {
     void raise();
 
     std::vector<Ptr<Widget>> pages_;
+    std::vector<Vec2> places_;  // each page's place within its slot
     EventCallback eventCallback_;
     int current_ = -1;
     bool swiping_ = false;
