@@ -2,6 +2,7 @@
 // the buttons and their pickers, the end of the screen and the link menu.
 
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "eng/audio/RecordingAudio.h"
 #include "eng/skeleton/Armature.h"
 #include "eng/ui/LoadingBar.h"
+#include "ui/VUI.h"
 
 namespace {
 
@@ -185,6 +187,96 @@ TEST_F(BattleScreen, GoodsAndSkillsButtonsOpenTheirScreensOverTheBattle) {
     EXPECT_EQ(played("audio/button.mp3"), 2);
     EXPECT_EQ(VBattle::CurrentPlayer, 0);
     EXPECT_TRUE(BUI::Told.empty());
+}
+
+// Word w of the player's record as the action under construction queues
+// it; -1 when it is not queued.
+int queuedWord(int w) {
+    for (const std::vector<int>& t : queuedTriples())
+        if (t[0] == 0 && t[1] == w) return t[2];
+    return -1;
+}
+
+// Through the battle's skills button, as a player does: the tab, the row,
+// the option's one button. Base fist 20 and the special fist 12 at 42 give
+// a combat level of 20 / 12 = 1 without it in use and (2 x 42 + 20) / 12
+// = 8, raised to 10, with it; the blade skill 11 brings its base blade 3
+// along but adds nothing while no weapon is worn.
+TEST_F(BattleScreen, ASkillPutIntoUseFromTheBattleChangesThePlayersRecord) {
+    VPlayer::Skills[0] = {1, 20, 0, 0, 0};
+    VPlayer::Skills[1] = {12, 42, 0, 0, 0};
+    VPlayer::Skills[2] = {11, 25, 0, 0, 0};
+    VPlayer::Skills[3] = {3, 40, 0, 0, 0};
+    VBattle::LoadPlayerForBattle();
+    ASSERT_EQ(side(0)[62], 1);
+    show();
+    ASSERT_TRUE(press("Button_5"));
+    tk::advance(0.25);
+    // The tab shown takes no touch: a tap on it would close the screen.
+    auto load = [this](int tab, int row) {
+        const std::string screen = "layer_playerskill/Panel_container/Panel_playerskill/";
+        if (tab != VUI::playerSkillIndex) {
+            ASSERT_TRUE(tk::tap(tk::find(host.get(), screen + "Button_tab" + std::to_string(tab))));
+        }
+        auto* list = dynamic_cast<eng::ui::ListView*>(
+            tk::find(host.get(), screen + "Panel_listcontainer/ListView_skill"));
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(tk::tap(list->getItem(row)));
+        tk::advance(0.25);
+        ASSERT_TRUE(tk::tap(tk::find(
+            host.get(), "layer_playerskilloption/Panel_container/Panel_playerskilloption/Button_loadskill")));
+        tk::advance(0.25);
+    };
+    const struct {
+        int tab, row;
+        const char* what;
+        std::vector<int> words;  // 30 to 33, 48, 49 and 62
+    } steps[] = {
+        {0, 1, "the fist into use", {12, 42, 255, 0, 255, 0, 10}},
+        {1, 0, "the blade into use", {12, 42, 11, 25, 3, 40, 10}},
+        {0, 1, "the fist out of use", {255, 0, 11, 25, 3, 40, 1}},
+        {1, 0, "the blade out of use", {255, 0, 255, 0, 255, 0, 1}},
+    };
+    const int words[] = {30, 31, 32, 33, 48, 49, 62};
+    const std::vector<int> loaded = {255, 0, 255, 0, 255, 0, 1};
+    std::vector<bool> changed(loaded.size());
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        load(step.tab, step.row);
+        for (std::size_t i = 0; i < std::size(words); ++i) {
+            EXPECT_EQ(side(0)[words[i]], step.words[i]) << "word " << words[i];
+            // A word is queued once it has changed, with its latest value.
+            changed[i] = changed[i] || step.words[i] != loaded[i];
+            EXPECT_EQ(queuedWord(words[i]), changed[i] ? step.words[i] : -1) << "queued word " << words[i];
+        }
+    }
+    EXPECT_EQ(queuedWord(34), -1) << "kinds that did not change are not queued";
+    EXPECT_NE(tk::find(host.get(), "layer_playerskill"), nullptr) << "still open over the battle";
+    EXPECT_EQ(VBattle::CurrentPlayer, 0) << "the turn is still the player's";
+    EXPECT_TRUE(BUI::Told.empty());
+}
+
+// Wielding the broadsword on the battle's goods screen puts it in the
+// weapon word of the record.
+TEST_F(BattleScreen, AWeaponWieldedFromTheBattleReachesThePlayersRecord) {
+    VPlayer::Goods[0] = {11, 0, 1};
+    VBattle::LoadPlayerForBattle();
+    show();
+    ASSERT_TRUE(press("Button_4"));
+    tk::advance(0.25);
+    const std::string screen = "layer_playerobject/Panel_container/Panel_playerobject/";
+    ASSERT_TRUE(tk::tap(tk::find(host.get(), screen + "Button_tab2")));
+    auto* list = dynamic_cast<eng::ui::ListView*>(
+        tk::find(host.get(), screen + "Panel_listcontainer/ListView_object"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(tk::tap(list->getItem(0)));
+    tk::advance(0.25);
+    ASSERT_TRUE(tk::tap(tk::find(
+        host.get(), "layer_playerobjectoption/Panel_container/Panel_playerobjectoption/Button_use")));
+    tk::advance(0.25);
+    EXPECT_EQ(side(0)[29], 11);
+    EXPECT_EQ(queuedWord(29), 11);
+    EXPECT_EQ(VBattle::CurrentPlayer, 0);
 }
 
 TEST_F(BattleScreen, TheTrickListOffersTwoRowsAndAnEmptyRowDoesNothing) {

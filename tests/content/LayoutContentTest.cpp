@@ -3,8 +3,11 @@
 #include <filesystem>
 
 #include "eng/Assets.h"
+#include "eng/ui/Button.h"
 #include "eng/ui/LayoutBuilder.h"
 #include "eng/ui/LayoutError.h"
+#include "eng/ui/LayoutLookup.h"
+#include "eng/ui/Panel.h"
 #include "eng/ui/Text.h"
 #include "ui/LayoutNodes.h"
 
@@ -35,6 +38,27 @@ TEST_F(LayoutContent, EveryLayoutFileLoads) {
 // Every node the game looks up is in its layout with the expected type.
 TEST_F(LayoutContent, EveryNodeTheGameLooksUpIsThere) {
     for (const auto& problem : eng::ui::checkLayoutNodes(LayoutNodes::Table())) ADD_FAILURE() << problem;
+}
+
+// The inventory and skills screens take their tabs by child order: the
+// panel's first children must be the tab buttons.
+TEST_F(LayoutContent, TheListScreensTabsAreTheirPanelsFirstChildren) {
+    const struct {
+        const char* layout;
+        const char* panel;
+        std::size_t tabs;
+    } screens[] = {
+        {"PlayerObject/PlayerObjectLayer.csb", "Panel_container/Panel_playerobject", 5},
+        {"PlayerSkill/PlayerSkillLayer.csb", "Panel_container/Panel_playerskill", 7},
+    };
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.layout);
+        auto layer = eng::ui::loadLayout(screen.layout);
+        const auto& children = eng::ui::find<eng::ui::Panel>(layer.get(), screen.panel).getChildren();
+        ASSERT_GT(children.size(), screen.tabs) << "the list follows the tabs";
+        for (std::size_t i = 0; i < screen.tabs; ++i)
+            EXPECT_NE(dynamic_cast<eng::ui::Button*>(children[i].get()), nullptr) << "child " << i;
+    }
 }
 
 TEST(LayoutNodeTable, RefusesLookupsItDoesNotList) {
