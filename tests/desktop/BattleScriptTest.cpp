@@ -65,4 +65,22 @@ TEST_F(BattleScript, AnIceHeartAgainstTheGuardOnMapZero) {
     if (!played) GTEST_SKIP() << "only as the scripted run";
 }
 
+// The same fight with a player who knows a special fist and carries a
+// broadsword: the script named in VORNA_BATTLE_SCREENS_SCRIPT puts the fist
+// into use and wields the sword from the battle's own buttons, then
+// attacks.
+TEST_F(BattleScript, TheSkillsAndGoodsScreensInAFightWithTheGuard) {
+    const bool played = PlayOnMapZero("VORNA_BATTLE_SCREENS_SCRIPT", [] {
+        FixTheClock();
+        VPlayer::Goods[1] = {11, 0, 1};
+        VPlayer::Skills[0] = {1, 20, 0, 0, 0};
+        VPlayer::Skills[1] = {12, 42, 12, 0, 0};
+    });
+    if (!played) GTEST_SKIP() << "only as the scripted run";
+    EXPECT_EQ(VBattle::IsBattleNow, 1) << "the fight goes on";
+    EXPECT_EQ(VBattle::Players[0][30], 12) << "the fist in use in the record";
+    EXPECT_EQ(VBattle::Players[0][31], 42);
+    EXPECT_EQ(VBattle::Players[0][29], 11) << "the broadsword in the weapon word";
+}
+
 }  // namespace

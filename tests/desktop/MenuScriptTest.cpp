@@ -44,4 +44,27 @@ TEST_F(MenuScript, MainMenuFunctionMenuSittingAndSavingOnMapZero) {
     EXPECT_NE(server->requests()[0].url.find("/user/save"), std::string::npos);
 }
 
+// Map 0 with a player who carries food, a broadsword and salves and knows
+// a special fist and a blade skill beside their base skills; the script
+// named in VORNA_SCREENS_SCRIPT goes through the status, inventory and
+// skills screens from the main menu.
+TEST_F(MenuScript, StatusInventoryAndSkillsScreensOnMapZero) {
+    if (!MapScriptTest::PlayOnMapZero("VORNA_SCREENS_SCRIPT", [] {
+            VPlayer::Goods[1] = {1, 0, 5};
+            VPlayer::Goods[2] = {11, 0, 1};
+            VPlayer::Goods[3] = {8, 0, 2};
+            VPlayer::Skills[0] = {1, 20, 0, 0, 0};
+            VPlayer::Skills[1] = {12, 42, 12, 0, 0};
+            VPlayer::Skills[2] = {11, 25, 3, 0, 0};
+            VPlayer::Skills[3] = {3, 40, 0, 0, 0};
+            VPlayer::NowMP = 12;
+            VPlayer::MaxMP = 30;
+            VPlayer::Money = 1234;
+        }))
+        GTEST_SKIP() << "only as the scripted run";
+    EXPECT_EQ(VPlayer::UsedGoods[15], 11) << "the broadsword wielded";
+    EXPECT_EQ(VPlayer::Goods[1].count, 5) << "the roast legs kept";
+    EXPECT_EQ(VPlayer::UsedSkills[0], 12) << "the special fist in use";
+}
+
 }  // namespace

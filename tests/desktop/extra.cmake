@@ -83,13 +83,28 @@ macro(split_hosted_run run)
   list(GET parts 1 filter)
   list(GET parts 2 variable)
 endmacro()
+# Checks the screenshots desktop-PREFIX<name>.png, one per further argument,
+# once the runs that set up fixture have written them.
+function(check_shots name fixture prefix)
+  set(shots ${ARGN})
+  list(TRANSFORM shots PREPEND ${desktop_shots}/desktop-${prefix})
+  list(TRANSFORM shots APPEND .png)
+  string(REPLACE ";" "\\;" shots "${shots}")
+  add_test(NAME desktop_script_${name}_screenshots COMMAND ${target} --gtest_filter=ScriptedShot.*)
+  set_tests_properties(desktop_script_${name}_screenshots PROPERTIES
+    ENVIRONMENT "VORNA_SHOTS=${shots}" FIXTURES_REQUIRED ${fixture} LABELS desktop)
+endfunction()
 # The training games on map 0, a delivery from the back street to the
-# building site and the cook's barter, each played by a script against a
-# host that opens it and gives the new player what it asks for.
+# building site, the cook's barter, and the status, inventory and skills
+# screens from the main menu and from inside a fight with the guard, each
+# played by a script against a host that opens it and gives the new player
+# what it asks for.
 set(hosted_runs dance:TrainingGameScript.Dance:VORNA_GAME_SCRIPT
                 ball:TrainingGameScript.Ball:VORNA_GAME_SCRIPT
                 delivery:StoryScript.ADeliveryFromTheBackStreetToTheBuildingSite:VORNA_DELIVERY_SCRIPT
-                barter:StoryScript.PorkForTheCooksCleaver:VORNA_BARTER_SCRIPT)
+                barter:StoryScript.PorkForTheCooksCleaver:VORNA_BARTER_SCRIPT
+                player_screens:MenuScript.StatusInventoryAndSkillsScreensOnMapZero:VORNA_SCREENS_SCRIPT
+                battle_screens:BattleScript.TheSkillsAndGoodsScreensInAFightWithTheGuard:VORNA_BATTLE_SCREENS_SCRIPT)
 foreach(run ${hosted_runs})
   split_hosted_run(${run})
   add_test(NAME desktop_script_${script}
@@ -105,13 +120,11 @@ add_test(NAME desktop_script_visit_errand
   WORKING_DIRECTORY ${desktop_shots})
 set_tests_properties(desktop_script_visit_errand PROPERTIES
   ENVIRONMENT "${desktop_env}" FIXTURES_SETUP visit_errand_shots LABELS desktop)
-set(visit_errand_shots given made claimed prize)
-list(TRANSFORM visit_errand_shots PREPEND ${desktop_shots}/desktop-visit-)
-list(TRANSFORM visit_errand_shots APPEND .png)
-string(REPLACE ";" "\\;" visit_errand_shots "${visit_errand_shots}")
-add_test(NAME desktop_script_visit_errand_screenshots COMMAND ${target} --gtest_filter=ScriptedShot.*)
-set_tests_properties(desktop_script_visit_errand_screenshots PROPERTIES
-  ENVIRONMENT "VORNA_SHOTS=${visit_errand_shots}" FIXTURES_REQUIRED visit_errand_shots LABELS desktop)
+check_shots(visit_errand visit_errand_shots visit- given made claimed prize)
+# The status, inventory and skills screens' shots.
+check_shots(player_screens desktop_shots "" status status-description status-attributes inventory
+  inventory-option inventory-wielded inventory-drop skills skills-option skills-inuse battle-skills
+  battle-skills-inuse battle-inventory)
 # Whole fights on map 0, lost and won, started from the person menu.
 add_test(NAME desktop_script_battle
   COMMAND ${target} --gtest_filter=BattleScript.AFightWithTheGuardLostToDeath
@@ -158,13 +171,8 @@ add_test(NAME desktop_script_first_run
   WORKING_DIRECTORY ${desktop_shots})
 set_tests_properties(desktop_script_first_run PROPERTIES
   ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" FIXTURES_SETUP first_run_shots LABELS desktop)
-set(first_run_shots title intro login role points first-map returning-map returning-description returning-attributes)
-list(TRANSFORM first_run_shots PREPEND ${desktop_shots}/desktop-)
-list(TRANSFORM first_run_shots APPEND .png)
-string(REPLACE ";" "\\;" first_run_shots "${first_run_shots}")
-add_test(NAME desktop_script_first_run_screenshots COMMAND ${target} --gtest_filter=ScriptedShot.*)
-set_tests_properties(desktop_script_first_run_screenshots PROPERTIES
-  ENVIRONMENT "VORNA_SHOTS=${first_run_shots}" FIXTURES_REQUIRED first_run_shots LABELS desktop)
+check_shots(first_run first_run_shots "" title intro login role points first-map returning-map
+  returning-description returning-attributes)
 # The screenshot check runs only here, after the scripted runs that write them.
 set(area_test_filter "-ScriptedShot.*:PopupScript.*:TrainingGameScript.*:BattleScript.*:MenuScript.*:FormsScript.*:LessonScript.*:StoryScript.*")
 add_test(NAME desktop_script_screenshots
