@@ -11,7 +11,8 @@ bool ScrambledTextFile::HasText(int number) const {
 
 std::string ScrambledTextFile::Text(int number) const {
     if (!HasText(number)) return {};
-    return Decode(eng::Assets::readBytes(asset), number);
+    const auto bytes = eng::Assets::readShared(asset);
+    return bytes ? Decode(*bytes, number) : std::string{};
 }
 
 std::string ScrambledTextFile::Decode(const std::vector<std::uint8_t>& bytes, int number) const {

@@ -13,7 +13,8 @@ struct ScrambledTextFile {
     int count;           // number of texts
     int key;             // only the low 8 bits count
 
-    // Text n, read from the asset file anew on every call. Empty for a number
+    // Text n, from the asset file as it is now (read again only once it
+    // changed). Empty for a number
     // out of range or an empty text (the file is then not touched).
     std::string Text(int number) const;
 

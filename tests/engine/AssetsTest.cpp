@@ -50,3 +50,28 @@ TEST_F(AssetFolders, OneFolderReplacesTheList) {
     EXPECT_EQ(eng::Assets::readText("default/0.bin"), "checked in");
     EXPECT_EQ(eng::Assets::roots(), std::vector<std::string>{back_.path()});
 }
+
+TEST_F(AssetFolders, AFileReadOverAndOverIsKeptUntilItChanges) {
+    const auto first = eng::Assets::readShared("default/0.bin");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(std::string(first->begin(), first->end()), "built");
+    EXPECT_EQ(eng::Assets::readShared("default/0.bin"), first);
+
+    // A longer text, then one of the same length put in the file's place.
+    write(front_.file("default/0.bin"), "built again");
+    const auto longer = eng::Assets::readShared("default/0.bin");
+    ASSERT_NE(longer, nullptr);
+    EXPECT_EQ(std::string(longer->begin(), longer->end()), "built again");
+    write(front_.file("new.bin"), "BUILT AGAIN");
+    std::filesystem::rename(front_.file("new.bin"), front_.file("default/0.bin"));
+    const auto replaced = eng::Assets::readShared("default/0.bin");
+    ASSERT_NE(replaced, nullptr);
+    EXPECT_EQ(std::string(replaced->begin(), replaced->end()), "BUILT AGAIN");
+
+    // Gone from the first folder: the next folder's file is read.
+    std::filesystem::remove(front_.file("default/0.bin"));
+    const auto next = eng::Assets::readShared("default/0.bin");
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(std::string(next->begin(), next->end()), "checked in");
+    EXPECT_EQ(eng::Assets::readShared("tile/2.png"), nullptr);
+}

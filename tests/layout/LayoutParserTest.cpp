@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "TempFolder.h"
 #include "eng/Assets.h"
 #include "eng/ui/LayoutError.h"
 #include "eng/ui/LayoutParser.h"
@@ -121,3 +124,23 @@ TEST_F(LayoutFixture, BadFilesNameTheProblemAndThePath) {
 }
 
 }  // namespace
+
+// Layouts are kept once parsed, yet a file that changed is read anew.
+TEST(LayoutFiles, AChangedFileIsParsedAgain) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder.file("Kept"));
+    const auto write = [&folder](const std::string& name) {
+        std::ofstream(folder.file("Kept/KeptLayer.json"))
+            << R"({"format":"vorna-layout","version":1,"root":{"type":"Node","name":")" << name << R"("}})";
+    };
+    const auto saved = eng::Assets::roots();
+    eng::Assets::setRoot(folder.path());
+    write("First");
+    EXPECT_EQ(eng::ui::loadLayoutDesc("Kept/KeptLayer.csb").name, "First");
+    EXPECT_EQ(eng::ui::loadLayoutDesc("Kept/KeptLayer.csb").name, "First");
+    write("Second, longer");
+    EXPECT_EQ(eng::ui::loadLayoutDesc("Kept/KeptLayer.csb").name, "Second, longer");
+    std::filesystem::remove(folder.file("Kept/KeptLayer.json"));
+    EXPECT_THROW(eng::ui::loadLayoutDesc("Kept/KeptLayer.csb"), eng::ui::LayoutError);
+    eng::Assets::setRoots(saved);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,13 @@ class Assets {
     // The whole file; empty when the file is missing or unreadable.
     static std::vector<std::uint8_t> readBytes(const std::string& relativeName);
     static std::string readText(const std::string& relativeName);
+
+    // The whole file for one that is read over and over (text files,
+    // layouts): kept from the last read and read again only when the file
+    // changed since (another file, size or change time). The same pointer
+    // comes back while the file stays as it was; null when it is missing or
+    // unreadable.
+    static std::shared_ptr<const std::vector<std::uint8_t>> readShared(const std::string& relativeName);
 };
 
 }  // namespace eng

@@ -1,7 +1,10 @@
 #include "eng/ui/LayoutParser.h"
 
 #include <limits>
+#include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "LayoutKeys.h"
 #include "eng/Assets.h"
@@ -283,9 +286,20 @@ LayoutDesc parseLayout(const std::string& jsonText, const std::string& fileName)
 
 LayoutDesc loadLayoutDesc(const std::string& layoutName) {
     const std::string file = resolveLayoutFile(layoutName);
-    if (!Assets::exists(file))
-        throw LayoutError("layout file missing: " + file + " (asked for " + layoutName + ")");
-    return parseLayout(Assets::readText(file), file);
+    const auto bytes = Assets::readShared(file);
+    if (!bytes) throw LayoutError("layout file missing: " + file + " (asked for " + layoutName + ")");
+    // Screens open the same layouts again and again: a file read as it was
+    // last time is not parsed again.
+    struct Parsed {
+        std::shared_ptr<const std::vector<std::uint8_t>> bytes;
+        LayoutDesc desc;
+    };
+    static std::map<std::string, Parsed>& parsed = *new std::map<std::string, Parsed>();
+    auto it = parsed.find(file);
+    if (it != parsed.end() && it->second.bytes == bytes) return it->second.desc;
+    LayoutDesc desc = parseLayout(std::string(bytes->begin(), bytes->end()), file);
+    parsed[file] = {bytes, desc};
+    return desc;
 }
 
 }  // namespace eng::ui
