@@ -36,7 +36,7 @@ void VEnter::DealEnterEvent(int event) {
         enter::GameOffer,
         enter::HiddenPath,
         enter::Forging,
-        [] {},
+        enter::Rope,
         enter::MakerNotice,
     };
     // The events speak through pop-ups, which need the map scene.

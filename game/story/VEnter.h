@@ -37,6 +37,10 @@ class VEnter {
     static void onPathChoice(int result);
     // The forging order's weapon class by button.
     static void onForgeChosen(int result);
+    // The restart by hanging: confirmed, then the new look and attributes.
+    static void onHangConfirmed(int result);
+    static void onRestartRoleSelected(int page);
+    static void onRestartPointsDesigned(int result);
 
     // The settings back to their built-in values.
     static void Reset();

@@ -17,6 +17,7 @@ void Fishing();
 void GameOffer();
 void HiddenPath();
 void Forging();
+void Rope();
 
 // Shows the numbered texts one after another, each opened when the one
 // before is tapped away, then runs done.
