@@ -148,6 +148,22 @@ add_test(NAME desktop_script_map_exits
   WORKING_DIRECTORY ${desktop_shots})
 set_tests_properties(desktop_script_map_exits PROPERTIES
   ENVIRONMENT "${desktop_env}" FIXTURES_SETUP desktop_shots LABELS desktop)
+# A work place on map 7, the well on map 0 and fishing on map 19, each
+# played by a script against a host that gives the player the job, the
+# thirst or the rod and basket.
+foreach(run CarryingWaterAtTheWorkPlace:work_place DrinkingAtTheWell:well FishingWithRodAndBasket:fishing)
+  string(REPLACE ":" ";" parts ${run})
+  list(GET parts 0 event)
+  list(GET parts 1 script)
+  add_test(NAME desktop_script_${script}
+    COMMAND ${target} --gtest_filter=MapEventScript.${event}
+    WORKING_DIRECTORY ${desktop_shots})
+  set_tests_properties(desktop_script_${script} PROPERTIES
+    ENVIRONMENT "${desktop_env};VORNA_EVENT_SCRIPT=${dir}/data/${script}.vs" FIXTURES_SETUP desktop_shots LABELS desktop)
+  add_test(NAME headless_script_${script} COMMAND ${target} --gtest_filter=MapEventScript.${event})
+  set_tests_properties(headless_script_${script} PROPERTIES
+    ENVIRONMENT "${desktop_env};VORNA_SCRIPT_HEADLESS=1;VORNA_EVENT_SCRIPT=${dir}/data/${script}.vs" LABELS script)
+endforeach()
 # The same scripted runs on the headless back end (the program's own runs
 # play headless in tests/script).
 foreach(run dialog_pages:PopupScript.TextDialogThenChoicePageOnMapZero:VORNA_POPUP_SCRIPT
@@ -174,11 +190,11 @@ set_tests_properties(desktop_script_first_run PROPERTIES
 check_shots(first_run first_run_shots "" title intro login role points first-map returning-map
   returning-description returning-attributes)
 # The screenshot check runs only here, after the scripted runs that write them.
-set(area_test_filter "-ScriptedShot.*:PopupScript.*:TrainingGameScript.*:BattleScript.*:MenuScript.*:FormsScript.*:LessonScript.*:StoryScript.*")
+set(area_test_filter "-ScriptedShot.*:PopupScript.*:TrainingGameScript.*:BattleScript.*:MenuScript.*:FormsScript.*:LessonScript.*:StoryScript.*:MapEventScript.*")
 add_test(NAME desktop_script_screenshots
   COMMAND ${target} --gtest_filter=ScriptedShot.*)
 set_tests_properties(desktop_script_screenshots PROPERTIES
-  ENVIRONMENT "VORNA_SHOTS=${desktop_shots}/desktop-logo.png\\;${desktop_shots}/desktop-dialog.png\\;${desktop_shots}/desktop-choice.png\\;${desktop_shots}/desktop-infobox.png\\;${desktop_shots}/desktop-itemlist.png\\;${desktop_shots}/desktop-map-start.png\\;${desktop_shots}/desktop-map-scrolled.png\\;${desktop_shots}/desktop-exit-selected.png\\;${desktop_shots}/desktop-room.png\\;${desktop_shots}/desktop-back-on-map.png\\;${desktop_shots}/desktop-dance.png\\;${desktop_shots}/desktop-ball.png\\;${desktop_shots}/desktop-strip.png\\;${desktop_shots}/desktop-victory.png\\;${desktop_shots}/desktop-slider.png\\;${desktop_shots}/desktop-progress.png\\;${desktop_shots}/desktop-loading.png\\;${desktop_shots}/desktop-network.png\\;${desktop_shots}/desktop-npcmenu.png\\;${desktop_shots}/desktop-talk.png\\;${desktop_shots}/desktop-npcview.png\\;${desktop_shots}/desktop-battle.png\\;${desktop_shots}/desktop-battle-parry.png\\;${desktop_shots}/desktop-battle-tricks.png\\;${desktop_shots}/desktop-battle-trick.png\\;${desktop_shots}/desktop-mainmenu.png\\;${desktop_shots}/desktop-function.png\\;${desktop_shots}/desktop-sitting.png\\;${desktop_shots}/desktop-save-network.png\\;${desktop_shots}/desktop-login.png\\;${desktop_shots}/desktop-selectrole.png\\;${desktop_shots}/desktop-designpoint-slider.png\\;${desktop_shots}/desktop-designpoint.png\\;${desktop_shots}/desktop-shop-buy.png\\;${desktop_shots}/desktop-shop-picked.png\\;${desktop_shots}/desktop-shop-after.png\\;${desktop_shots}/desktop-shop-sell.png\\;${desktop_shots}/desktop-shop-sold.png\\;${desktop_shots}/desktop-lesson-list.png\\;${desktop_shots}/desktop-lesson-progress.png\\;${desktop_shots}/desktop-lesson-level.png\\;${desktop_shots}/desktop-lesson-again.png\\;${desktop_shots}/desktop-death.png\\;${desktop_shots}/desktop-victory-won.png\\;${desktop_shots}/desktop-guard-gone.png\\;${desktop_shots}/desktop-delivery-stones.png\\;${desktop_shots}/desktop-delivery-done.png\\;${desktop_shots}/desktop-delivery-paid.png\\;${desktop_shots}/desktop-barter-offer.png\\;${desktop_shots}/desktop-barter-ask.png\\;${desktop_shots}/desktop-barter-done.png"
+  ENVIRONMENT "VORNA_SHOTS=${desktop_shots}/desktop-logo.png\\;${desktop_shots}/desktop-dialog.png\\;${desktop_shots}/desktop-choice.png\\;${desktop_shots}/desktop-infobox.png\\;${desktop_shots}/desktop-itemlist.png\\;${desktop_shots}/desktop-map-start.png\\;${desktop_shots}/desktop-map-scrolled.png\\;${desktop_shots}/desktop-exit-selected.png\\;${desktop_shots}/desktop-room.png\\;${desktop_shots}/desktop-back-on-map.png\\;${desktop_shots}/desktop-dance.png\\;${desktop_shots}/desktop-ball.png\\;${desktop_shots}/desktop-strip.png\\;${desktop_shots}/desktop-victory.png\\;${desktop_shots}/desktop-slider.png\\;${desktop_shots}/desktop-progress.png\\;${desktop_shots}/desktop-loading.png\\;${desktop_shots}/desktop-network.png\\;${desktop_shots}/desktop-npcmenu.png\\;${desktop_shots}/desktop-talk.png\\;${desktop_shots}/desktop-npcview.png\\;${desktop_shots}/desktop-battle.png\\;${desktop_shots}/desktop-battle-parry.png\\;${desktop_shots}/desktop-battle-tricks.png\\;${desktop_shots}/desktop-battle-trick.png\\;${desktop_shots}/desktop-mainmenu.png\\;${desktop_shots}/desktop-function.png\\;${desktop_shots}/desktop-sitting.png\\;${desktop_shots}/desktop-save-network.png\\;${desktop_shots}/desktop-login.png\\;${desktop_shots}/desktop-selectrole.png\\;${desktop_shots}/desktop-designpoint-slider.png\\;${desktop_shots}/desktop-designpoint.png\\;${desktop_shots}/desktop-shop-buy.png\\;${desktop_shots}/desktop-shop-picked.png\\;${desktop_shots}/desktop-shop-after.png\\;${desktop_shots}/desktop-shop-sell.png\\;${desktop_shots}/desktop-shop-sold.png\\;${desktop_shots}/desktop-lesson-list.png\\;${desktop_shots}/desktop-lesson-progress.png\\;${desktop_shots}/desktop-lesson-level.png\\;${desktop_shots}/desktop-lesson-again.png\\;${desktop_shots}/desktop-death.png\\;${desktop_shots}/desktop-victory-won.png\\;${desktop_shots}/desktop-guard-gone.png\\;${desktop_shots}/desktop-delivery-stones.png\\;${desktop_shots}/desktop-delivery-done.png\\;${desktop_shots}/desktop-delivery-paid.png\\;${desktop_shots}/desktop-barter-offer.png\\;${desktop_shots}/desktop-barter-ask.png\\;${desktop_shots}/desktop-barter-done.png\\;${desktop_shots}/desktop-work-place.png\\;${desktop_shots}/desktop-work-paid.png\\;${desktop_shots}/desktop-well.png\\;${desktop_shots}/desktop-well-full.png\\;${desktop_shots}/desktop-fishing.png\\;${desktop_shots}/desktop-fishing-carp.png"
   FIXTURES_REQUIRED desktop_shots LABELS desktop)
 # A failed expectation ends the run with 1 and names the line, the node and
 # what was found.
