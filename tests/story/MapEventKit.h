@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "GameAssets.h"
 #include "GameTest.h"
@@ -97,6 +98,22 @@ class MapEventTest : public GameTest {
     static void TapAway() {
         tk::tapAt({400, 300});
         tk::advance(30 * kFrame);
+    }
+    // Every dialog's text, oldest first, each tapped away in turn until
+    // none is left; during runs before each tap with the tap's number.
+    static std::vector<std::string> TapThrough(const std::function<void(int)>& during = nullptr) {
+        std::vector<std::string> seen;
+        for (int tap = 0; Layers("layer_dialog") > 0 && tap < 20; ++tap) {
+            seen.push_back(Dialog());
+            if (during) during(tap);
+            TapAway();
+        }
+        return seen;
+    }
+    static std::vector<std::string> Texts(std::initializer_list<int> ids) {
+        std::vector<std::string> out;
+        for (int id : ids) out.push_back(Text(id));
+        return out;
     }
     // A button of the oldest pop-up once it has opened, then time for it
     // to leave.

@@ -64,19 +64,6 @@ class Fishing : public MapEventTest {
         VPlayer::UsedGoods[9] = kRod;
         VPlayer::NowHP = 100;
     }
-    static std::vector<std::string> TapThrough() {
-        std::vector<std::string> seen;
-        for (int tap = 0; Layers("layer_dialog") > 0 && tap < 10; ++tap) {
-            seen.push_back(Dialog());
-            TapAway();
-        }
-        return seen;
-    }
-    static std::vector<std::string> Texts(std::initializer_list<int> ids) {
-        std::vector<std::string> out;
-        for (int id : ids) out.push_back(Text(id));
-        return out;
-    }
     static int Carps() {
         int n = 0;
         for (const GoodsSlot& s : VPlayer::Goods) n += s.goods == kCarp ? s.count : 0;

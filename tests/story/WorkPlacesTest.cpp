@@ -28,22 +28,6 @@ class WorkPlaces : public MapEventTest {
         VCore::RamStory[RamWord::OddJobPending] = 1;
     }
     static int Pending() { return VCore::RamStory[RamWord::OddJobPending]; }
-    // Every dialog's text, oldest first, each tapped away in turn, until
-    // none is left; between taps, during runs before the next tap.
-    static std::vector<std::string> TapThrough(const std::function<void(int)>& during = nullptr) {
-        std::vector<std::string> seen;
-        for (int tap = 0; Layers("layer_dialog") > 0 && tap < 20; ++tap) {
-            seen.push_back(Dialog());
-            if (during) during(tap);
-            TapAway();
-        }
-        return seen;
-    }
-    static std::vector<std::string> Texts(std::initializer_list<int> ids) {
-        std::vector<std::string> out;
-        for (int id : ids) out.push_back(Text(id));
-        return out;
-    }
 };
 
 TEST_F(WorkPlaces, EachPlaceTurnsAwayTheTiredAndPaysTheRested) {
