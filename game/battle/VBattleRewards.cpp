@@ -1,10 +1,12 @@
 // Rewards for beating particular people: the bounty on the roaming villain,
 // the kill errand's target and the eight altar masters.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "battle/AltarMasters.h"
 #include "battle/VBattle.h"
+#include "data/ClampToInt.h"
 #include "data/ErrandRecord.h"
 #include "data/StoryWords.h"
 #include "data/VCore.h"
@@ -29,21 +31,24 @@ int& Ram(int word) {
 void PayBounty() {
     VillainCell::Restore(MapScene::CurrentMapID);
     Ram(RamWord::BountyActive) = 0;
-    int exp = Ram(RamWord::BountyExp);
-    int potential = Ram(RamWord::BountyPotential);
+    std::int64_t exp = Ram(RamWord::BountyExp);
+    std::int64_t potential = Ram(RamWord::BountyPotential);
     const int age = Ram(RamWord::BountyAge);
     if (age >= kOverdueAge) {
         const int k = std::min(age - kOverdueAge, kMostOverdue) / 8;
-        const int errands =
-            ErrandRecord::Visit().Reward() + ErrandRecord::Fetch().Reward() + ErrandRecord::Kill().Reward();
+        // Saved words: summed wide so a forged record cannot wrap the pay.
+        const std::int64_t errands = std::int64_t{ErrandRecord::Visit().Reward()} +
+                                     ErrandRecord::Fetch().Reward() + ErrandRecord::Kill().Reward();
         exp += k * errands;
         if (exp < kLeastExp) exp = kLeastExp / 2 + VBattle::Random(kLeastExp / 2);
         potential += k * errands / 3;
         if (potential < kLeastPotential)
             potential = kLeastPotential / 2 + VBattle::Random(kLeastPotential / 2);
     }
-    VPlayer::Exp += exp;
-    VPlayer::SkillPoint += potential;
+    exp = ClampToInt(exp);
+    potential = ClampToInt(potential);
+    VPlayer::Exp = ClampToInt(std::int64_t{VPlayer::Exp} + exp);
+    VPlayer::SkillPoint = ClampToInt(std::int64_t{VPlayer::SkillPoint} + potential);
     VUI::InfoBox(
         "你被奖励了：\n" + std::to_string(exp) + " 点实战经验\n" + std::to_string(potential) + " 点潜能\n ",
         nullptr);

@@ -49,9 +49,4 @@ int SmallReward() {
     return std::max(VBattle::Random(3 * VPlayer::GetWUXING()), kMinSmallReward);
 }
 
-int ClampToInt(std::int64_t value) {
-    return static_cast<int>(
-        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 }  // namespace errands

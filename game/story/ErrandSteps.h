@@ -18,8 +18,5 @@ void HandOut(const ErrandRecord& errand, int target, int reward);
 void MakeClaimable(const ErrandRecord& errand);
 // The visit and fetch reward: up to three times comprehension, at least 5.
 int SmallReward();
-// Amounts that grow with experience or maximum life are summed wide and
-// held within an int, so no player's values can wrap them.
-int ClampToInt(std::int64_t value);
 
 }  // namespace errands

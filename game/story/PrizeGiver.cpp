@@ -1,6 +1,7 @@
 #include <cstdint>
 
 #include "battle/VBattle.h"
+#include "data/ClampToInt.h"
 #include "data/VPlayer.h"
 #include "story/ErrandSteps.h"
 #include "story/VTalk.h"
@@ -12,7 +13,7 @@ constexpr int kExpChance = 75;
 
 // Adds an amount to a player's total without wrapping it.
 int Raised(int total, std::int64_t amount) {
-    return errands::ClampToInt(static_cast<std::int64_t>(total) + amount);
+    return ClampToInt(static_cast<std::int64_t>(total) + amount);
 }
 
 }  // namespace
@@ -23,7 +24,7 @@ void VTalk::GivePrize() {
         if (errand.Claimable() != 1) continue;
         const std::int64_t amount =
             static_cast<std::int64_t>(errand.Reward()) + VBattle::Random(VPlayer::Luck);
-        const int shown = errands::ClampToInt(amount);
+        const int shown = ClampToInt(amount);
         if (VBattle::Probability(kExpChance)) {
             VPlayer::Exp = Raised(VPlayer::Exp, amount);
             VUI::ShowDialog(prize + std::to_string(shown) + pExp);

@@ -5,6 +5,7 @@
 
 #include "battle/BattlePlayer.h"
 #include "battle/VBattle.h"
+#include "data/ClampToInt.h"
 #include "data/NPCPropertyRow.h"
 #include "data/StoryWords.h"
 #include "data/VCore.h"
@@ -52,7 +53,7 @@ void BuildRowBeforeCount(int t, int c, int s) {
     row[Row::Constitution] = VPlayer::GetGENGU() - 5 + up;
     row[Row::Hit] = VBattle::GetBaseMingZhong(0);
     row[Row::Dodge] = VBattle::GetBaseDuoShan(0);
-    const int force = errands::ClampToInt(VPlayer::MaxFP / 2 + Wide{c} * VPlayer::MaxFP / 5);
+    const int force = ClampToInt(VPlayer::MaxFP / 2 + Wide{c} * VPlayer::MaxFP / 5);
     row[Row::Force] = row[Row::MaxForce] = force;
     row[Row::Money] = VBattle::Random(300 * c + 200 * s * c) + 90;
 }
@@ -60,11 +61,11 @@ void BuildRowBeforeCount(int t, int c, int s) {
 // cc is the count of villains including this one.
 void BuildRowAfterCount(int cc, int s) {
     Row& row = VNPCData::NPCMapProperty[kSlot];
-    row[Row::Exp] = errands::ClampToInt(Wide{cc} * (VPlayer::Exp / 10) + 100);
+    row[Row::Exp] = ClampToInt(Wide{cc} * (VPlayer::Exp / 10) + 100);
     row[Row::PullPower] = VPlayer::MaxFP > 0 ? (s + 1) * cc : 0;
     row[Row::Sect] = 0;
     row[Row::Talk] = kVillainTalk;
-    const int life = errands::ClampToInt(VPlayer::MaxHP / 2 + Wide{cc} * VPlayer::MaxHP / 4);
+    const int life = ClampToInt(VPlayer::MaxHP / 2 + Wide{cc} * VPlayer::MaxHP / 4);
     row[Row::MaxLife] = row[Row::WoundCap] = row[Row::Life] = life;
 }
 

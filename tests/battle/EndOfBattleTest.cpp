@@ -1,6 +1,7 @@
 // The end of a battle: the loot, the victory panel and its closing, death,
 // spars and escapes, the write-back and the rewards for particular people.
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -329,6 +330,25 @@ TEST_F(Rewards, TheBountyPaysMoreForAnOverdueVillain) {
         EXPECT_EQ(notice(), "你被奖励了：\n" + std::to_string(c.expGain) + " 点实战经验\n" +
                                 std::to_string(c.potentialGain) + " 点潜能\n ");
     }
+}
+
+TEST_F(Rewards, AForgedRecordCannotWrapTheBounty) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    VPlayer::Exp = kMost - 10;
+    VPlayer::SkillPoint = 2;
+    ram(RamWord::BountyActive) = 1;
+    ram(RamWord::BountyAge) = 1300;
+    ram(RamWord::BountyExp) = 2000;
+    ram(RamWord::BountyPotential) = 1000;
+    // 32 times three huge rewards overflows an int many times over.
+    ErrandRecord::Visit().Reward() = kMost;
+    ErrandRecord::Fetch().Reward() = kMost;
+    ErrandRecord::Kill().Reward() = kMost;
+    winAgainst(179);
+    EXPECT_EQ(VPlayer::Exp, kMost);
+    EXPECT_EQ(VPlayer::SkillPoint, kMost);
+    EXPECT_EQ(notice(), "你被奖励了：\n" + std::to_string(kMost) + " 点实战经验\n" + std::to_string(kMost) +
+                            " 点潜能\n ");
 }
 
 TEST_F(Rewards, EachVillainCellGetsItsOwnTileBack) {
