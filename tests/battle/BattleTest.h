@@ -6,12 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "GameAssets.h"
 #include "GameTest.h"
+#include "HostScene.h"
 #include "TestKit.h"
 #include "battle/BUI.h"
 #include "battle/VBattle.h"
-#include "eng/Assets.h"
 #include "eng/Engine.h"
 #include "eng/ui/ListView.h"
 #include "world/MapScene.h"
@@ -27,6 +26,19 @@ inline void blankSides() {
         }
         p[BattlePlayer::Life] = p[BattlePlayer::WoundCap] = p[BattlePlayer::MaxLife] = 100;
     }
+}
+
+// The acting side (0) and the side it acts on (1).
+inline BattlePlayer& A() {
+    return VBattle::Players[0];
+}
+inline BattlePlayer& D() {
+    return VBattle::Players[1];
+}
+// The skill in use in a slot of the record, and its level.
+inline void skill(BattlePlayer& p, int slot, int id, int level) {
+    p[BattlePlayer::SkillWord(slot)] = id;
+    p[BattlePlayer::SkillWord(slot) + 1] = level;
 }
 
 // The queued triples of the action under construction.
@@ -55,18 +67,11 @@ class BattleHostTest : public BattleTest {
         BattleTest::SetUp();
         tk::startEngine();
         // The battle screen and its strip are the game's own layouts.
-        eng::Assets::setRoots(gameAssetFolders());
-        scene = eng::Scene::create();
-        host = eng::Layer::create();
-        scene->addChild(host);
-        eng::Director::get().runWithScene(scene);
-        tk::runFrame();
-        MapScene::Instance = host.get();
+        host = openHostScene();
     }
     void TearDown() override {
         MapScene::Instance = nullptr;
         host = nullptr;
-        scene = nullptr;
         tk::stopEngine();
         BattleTest::TearDown();
     }
@@ -90,6 +95,5 @@ class BattleHostTest : public BattleTest {
             tk::find(host.get(), "layer_itemlist/Panel_container/Panel_itemlist/ListView_item"));
         return list ? list->getItem(i) : nullptr;
     }
-    eng::Ptr<eng::Scene> scene;
     eng::Ptr<eng::Layer> host;
 };

@@ -76,18 +76,6 @@ class EndToEnd : public ServerFixture {
         DeviceStorage::secrets().set("id", V::GameID);
     }
 
-    // A running scene whose layer is the pop-up host, as the map's.
-    static eng::Ptr<eng::Layer> openHost() {
-        eng::Assets::setRoots(gameAssetFolders());
-        auto scene = eng::Scene::create();
-        auto host = eng::Layer::create();
-        scene->addChild(host);
-        eng::Director::get().runWithScene(scene);
-        tk::runFrame();
-        MapScene::Instance = host.get();
-        return host;
-    }
-
     std::vector<int> reports;
     ResultCallback record = [this](int r) { reports.push_back(r); };
 };
@@ -166,7 +154,7 @@ TEST_F(EndToEnd, QuittingAfterALongTimeUnsavedSavesFirstOnlyWhenAsked) {
         tk::stopEngine();
         tk::startEngine();
         eng::net::Http::setTransport(nullptr);
-        const eng::Ptr<eng::Layer> host = openHost();
+        const eng::Ptr<eng::Layer> host = openHostScene();
         VPlayer::Money = 1000 + c.counter + (c.saved ? 1 : 0);
         VCore::RamStory[RamWord::SaveCounter] = c.counter;
 
@@ -198,7 +186,7 @@ TEST_F(EndToEnd, QuittingAfterALongTimeUnsavedSavesFirstOnlyWhenAsked) {
 TEST_F(EndToEnd, ALostFightIsSavedWithTheLifeFromBeforeItAndEndsTheGame) {
     createAccount();
     logIn(kPassword);
-    const eng::Ptr<eng::Layer> host = openHost();
+    const eng::Ptr<eng::Layer> host = openHostScene();
     VPlayer::NowHP = VPlayer::ValueHP = VPlayer::MaxHP = 150;
     VPlayer::Exp = 5000;
     VPlayer::Skills[0] = {1, 4, 0, 0, 0};

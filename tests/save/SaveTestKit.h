@@ -4,12 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "GameAssets.h"
+#include "HostScene.h"
 #include "TestKit.h"
 #include "data/GameReset.h"
 #include "data/VCore.h"
 #include "data/VPlayer.h"
-#include "eng/Assets.h"
 #include "world/MapScene.h"
 
 // A fresh engine and the game's program-start state for every test; the
@@ -20,12 +19,7 @@ class SaveTest : public tk::EngineTest {
         tk::EngineTest::SetUp();
         ResetGameState();
         // The client's overlay and messages are the toolkit's pop-ups.
-        eng::Assets::setRoots(gameAssetFolders());
-        auto scene = eng::Scene::create();
-        auto host = eng::Layer::create();
-        scene->addChild(host);
-        director().runWithScene(scene);
-        MapScene::Instance = host.get();
+        openHostScene();
     }
     void TearDown() override {
         MapScene::Instance = nullptr;

@@ -4,12 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "GameAssets.h"
 #include "GameTest.h"
+#include "HostScene.h"
 #include "TestKit.h"
 #include "data/ResultCallback.h"
-#include "eng/Assets.h"
-#include "eng/Scene.h"
 #include "eng/audio/RecordingAudio.h"
 #include "eng/net/Http.h"
 #include "eng/net/ScriptedHttpTransport.h"
@@ -25,19 +23,21 @@ class PopupTest : public GameTest {
     void SetUp() override {
         GameTest::SetUp();
         tk::startEngine();
-        eng::Assets::setRoots(gameAssetFolders());
-        eng::Ptr<eng::Scene> scene = eng::Scene::create();
-        host = eng::Layer::create();
-        scene->addChild(host);
-        eng::Director::get().runWithScene(scene);
-        tk::runFrame();
-        MapScene::Instance = host.get();
+        host = openHostScene();
     }
     void TearDown() override {
         MapScene::Instance = nullptr;
         host = nullptr;
         tk::stopEngine();
         GameTest::TearDown();
+    }
+
+    // A fresh game and an empty host, for the next case of a table.
+    void Clear() {
+        host->removeAllChildren();
+        host->unscheduleAllTimers();
+        ResetGameState();
+        MapScene::Instance = host.get();
     }
 
     // A callback that records what it is told.
