@@ -43,14 +43,6 @@ constexpr int kPracticeSlot = 3;
 
 class FunctionMenu : public ScriptedServerPopupTest {
   protected:
-    // A fresh game and an empty host, for the next case of a table.
-    void Clear() {
-        host->removeAllChildren();
-        host->unscheduleAllTimers();
-        ResetGameState();
-        MapScene::Instance = host.get();
-    }
-
     static void Learn(int slot, int skill, int level, int points = 0, int need = 0) {
         P::Skills[slot] = {skill, level, points, 0, need};
     }

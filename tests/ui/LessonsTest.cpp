@@ -25,12 +25,6 @@ const char* const kGoOn = "继续学习吗？\n([输入]确认 [跳出]放弃)";
 
 class Lessons : public PersonListTest {
   protected:
-    void Clear() {
-        host->removeAllChildren();
-        host->unscheduleAllTimers();
-        ResetGameState();
-        MapScene::Instance = host.get();
-    }
     std::string Progress() { return tk::textOf(Layer(kProgressTitle)).value_or(""); }
     // Frames until the box is gone, at most a second.
     void UntilTheBoxGoes() {
