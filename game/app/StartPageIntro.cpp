@@ -9,6 +9,7 @@
 #include "eng/ui/Panel.h"
 #include "eng/ui/Text.h"
 #include "ui/LayoutNodes.h"
+#include "ui/TakeEveryTouch.h"
 
 namespace {
 
@@ -22,12 +23,6 @@ constexpr float kLingerSeconds = 1;
 const eng::Size kTextSize{1000, 1100};
 const eng::Vec2 kTextEnd{500, 1100};
 
-void takeEveryTouch(eng::Node& container) {
-    auto listener = eng::TouchListener::create(true);
-    listener->onBegan = [](const eng::Touch&) { return true; };
-    container.addTouchListener(listener);
-}
-
 }  // namespace
 
 void StartPage::startInfo() {
@@ -35,7 +30,7 @@ void StartPage::startInfo() {
     intro->setName(kIntroLayer);
     addChild(intro, 0);
     auto& container = LayoutNodes::Get<eng::ui::Panel>(intro.get(), kContainer);
-    takeEveryTouch(container);
+    TakeEveryTouch(container);
 
     eng::Ptr<eng::ParticleSystem> galaxy = eng::ParticleSystem::createGalaxy();
     galaxy->setScale(kGalaxyScale);

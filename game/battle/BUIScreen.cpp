@@ -7,7 +7,6 @@
 #include "eng/CompositeActions.h"
 #include "eng/IntervalActions.h"
 #include "eng/Sprite.h"
-#include "eng/Touch.h"
 #include "eng/skeleton/Armature.h"
 #include "eng/skeleton/ArmatureDataManager.h"
 #include "eng/ui/ImageView.h"
@@ -16,6 +15,7 @@
 #include "eng/ui/Panel.h"
 #include "eng/ui/Text.h"
 #include "ui/LayoutNodes.h"
+#include "ui/TakeEveryTouch.h"
 #include "world/MapScene.h"
 
 namespace {
@@ -28,13 +28,6 @@ constexpr float kSpinSeconds = 5;
 constexpr float kFigureHeight = 200;
 const eng::Vec2 kPlayerAt{330, 430};
 const eng::Vec2 kRivalAt{950, 430};
-
-// Takes every touch so that nothing under the battle reacts.
-void SwallowTouches(eng::Node& node) {
-    auto listener = eng::TouchListener::create(true);
-    listener->onBegan = [](const eng::Touch&) { return true; };
-    node.addTouchListener(listener);
-}
 
 float Percent(int value, int max) {
     return max > 0 ? static_cast<float>(value) / static_cast<float>(max) * 100.0f : 0.0f;
@@ -75,7 +68,7 @@ void BUI::BuildLayer() {
     layer->setName(kBattleLayer);
     host->addChild(layer, static_cast<int>(host->getChildrenCount()));
     auto& panel = LayoutNodes::Get<eng::ui::Panel>(layer.get(), kContainer);
-    SwallowTouches(panel);
+    TakeEveryTouch(panel);
     auto& vs = LayoutNodes::Get<eng::ui::ImageView>(&panel, "Image_vs");
     vs.runAction(eng::RepeatForever::create(
         eng::Sequence::create(eng::RotateBy::create(kSpinSeconds, 360, eng::RotationAxis::Vertical),

@@ -4,11 +4,11 @@
 #include "battle/BUINodes.h"
 #include "battle/VBattle.h"
 #include "data/SoundManager.h"
-#include "eng/Touch.h"
 #include "eng/ui/LayoutBuilder.h"
 #include "eng/ui/Panel.h"
 #include "eng/ui/Text.h"
 #include "ui/LayoutNodes.h"
+#include "ui/TakeEveryTouch.h"
 #include "world/MapScene.h"
 
 namespace {
@@ -29,9 +29,7 @@ void OpenStrip(const std::string& text) {
     strip->setName(kTextStrip);
     host->addChild(strip, static_cast<int>(host->getChildrenCount()));
     auto& container = LayoutNodes::Get<eng::ui::Panel>(strip.get(), kContainer);
-    auto listener = eng::TouchListener::create(true);
-    listener->onBegan = [](const eng::Touch&) { return true; };
-    container.addTouchListener(listener);
+    TakeEveryTouch(container);
     LayoutNodes::Get<eng::ui::Panel>(&container, "Panel_bottomdialog").setBackgroundOpacity(0);
     auto& label = LayoutNodes::Get<eng::ui::Text>(&container, "Panel_bottomdialog/Text_dialog");
     label.setVAlign(eng::ui::VAlign::Top);
