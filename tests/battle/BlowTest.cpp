@@ -21,13 +21,6 @@ struct BlowCase {
     int damage;
 };
 
-BattlePlayer& attacker() {
-    return VBattle::Players[0];
-}
-BattlePlayer& defender() {
-    return VBattle::Players[1];
-}
-
 // Both sides fight with bare fists (moves 228..232, all from level 0) unless a
 // case says otherwise; the player (side 0, base hit 60) strikes. Move 228: wound
 // 5, damage 10; 236 (sword base): wound 25, damage 5.
@@ -48,7 +41,9 @@ const std::vector<BlowCase>& blowCases() {
          {16, 5, 5, 1000, 1000},
          0},
         {"miss into parry of an armed defender",
-         [] { defender()[W::Weapon] = 17; },
+         [] {
+             D()[W::Weapon] = 17;
+         },
          {3, 0, 0, 600, 0, 1},
          {{-1, 228, 1}, {-1, 249, 1}},
          {16, 5, 3, 1000, 1000, 4},
@@ -61,23 +56,24 @@ const std::vector<BlowCase>& blowCases() {
          0},
         // lightness 15 at 20 reaches moves 23 and 24
         {"miss into a lightness dodge",
-         [] {
-             defender()[W::SkillWord(2)] = 15;
-             defender()[W::SkillWord(2) + 1] = 20;
-         },
+         [] { skill(D(), 2, 15, 20); },
          {3, 0, 0, 600, 650, 1},
          {{-1, 228, 1}, {-1, 24, 1}},
          {16, 5, 5, 1000, 1000, 2},
          0},
         // hit 90 + 60 = 150 is rolled at 99
         {"hit chance held at 99",
-         [] { attacker()[W::Hit] = 90; },
+         [] {
+             A()[W::Hit] = 90;
+         },
          {3, 0, 0, 990, 0},
          {{-1, 228, 1}, {-1, 252, 1}},
          {16, 5, 5, 1000, 1000},
          0},
         {"dodged",
-         [] { defender()[W::Dodge] = 30; },
+         [] {
+             D()[W::Dodge] = 30;
+         },
          {3, 0, 0, 0, 299, 4},
          {{-1, 228, 1}, {-1, 247, 1}},
          {16, 5, 5, 1000, 1000, 5},
@@ -85,11 +81,10 @@ const std::vector<BlowCase>& blowCases() {
         // parry = isqrt(40 + 40 / 2 + 4) = 8
         {"parried",
          [] {
-             defender()[W::Strength] = 40;
-             defender()[W::BaseWord(4)] = 8;
-             defender()[W::BaseWord(4) + 1] = 40;
-             defender()[W::SkillWord(4)] = 19;
-             defender()[W::SkillWord(4) + 1] = 4;
+             D()[W::Strength] = 40;
+             D()[W::BaseWord(4)] = 8;
+             D()[W::BaseWord(4) + 1] = 40;
+             skill(D(), 4, 19, 4);
          },
          {3, 0, 0, 0, 79},
          {{-1, 228, 1}, {-1, 252, 1}},
@@ -108,8 +103,8 @@ const std::vector<BlowCase>& blowCases() {
         // no hit, dodge or parry roll; the failing hit roll would have missed
         {"stunned defender",
          [] {
-             defender()[W::Dodge] = 90;
-             defender()[W::Strength] = 900;
+             D()[W::Dodge] = 90;
+             D()[W::Strength] = 900;
              VBattle::SetStateValue(1, 4, StateIndex::Actions, 2);
          },
          {3, 0, 0, 999, 0},
@@ -119,8 +114,8 @@ const std::vector<BlowCase>& blowCases() {
         // base 40, 50 - 100 (inner force / 10) < 0 -> 1 -> 9, floored to 20 + 19
         {"floor at half the base attack",
          [] {
-             attacker()[W::Strength] = 40;
-             defender()[W::Force] = 1000;
+             A()[W::Strength] = 40;
+             D()[W::Force] = 1000;
          },
          {3, 0, 0, 0, 999, 19, 0},
          {{-1, 228, 1}, {1, 1, -61}, {1, 2, 95}, {-3, 7 + 256 * 40, 1}},
@@ -128,8 +123,8 @@ const std::vector<BlowCase>& blowCases() {
          39},
         {"floor at its least",
          [] {
-             attacker()[W::Strength] = 40;
-             defender()[W::Force] = 1000;
+             A()[W::Strength] = 40;
+             D()[W::Force] = 1000;
          },
          {3, 0, 0, 0, 999, 0, 0},
          {{-1, 228, 1}, {1, 1, -80}, {1, 2, 95}, {-3, 7 + 256 * 38, 1}},
@@ -137,7 +132,9 @@ const std::vector<BlowCase>& blowCases() {
          20},
         // force to add but no inner force: nothing added, nothing queued
         {"no inner force",
-         [] { attacker()[W::PullPower] = 20; },
+         [] {
+             A()[W::PullPower] = 20;
+         },
          {3, 0, 0, 599, 999, 649},
          {{-1, 228, 1}, {1, 1, -80}, {1, 2, 95}, {-3, 7 + 256 * 38, 1}},
          {16, 5, 5, 1000, 1000, 1000},
@@ -145,8 +142,8 @@ const std::vector<BlowCase>& blowCases() {
         // force 20 of 50 spent (told later); base 10 (5 is raised), 10 + 10 + 20 = 40
         {"force added unarmed",
          [] {
-             attacker()[W::PullPower] = 20;
-             attacker()[W::Force] = 50;
+             A()[W::PullPower] = 20;
+             A()[W::Force] = 50;
          },
          {3, 0, 0, 0, 999, 0},
          {{0, 4, -30}, {-1, 228, 1}, {1, 1, -60}, {1, 2, 95}, {-3, 7 + 256 * 40, 1}},
@@ -156,9 +153,9 @@ const std::vector<BlowCase>& blowCases() {
         // life 50, status 4 armed: text 51
         {"force added armed is halved",
          [] {
-             attacker()[W::PullPower] = 20;
-             attacker()[W::Force] = 50;
-             attacker()[W::Weapon] = 17;
+             A()[W::PullPower] = 20;
+             A()[W::Force] = 50;
+             A()[W::Weapon] = 17;
          },
          {3, 0, 0, 0, 999, 0},
          {{0, 4, -30}, {-1, 236, 1}, {1, 1, -50}, {1, 2, 75}, {-3, 32 + 256 * 51, 1}},
@@ -166,21 +163,27 @@ const std::vector<BlowCase>& blowCases() {
          50},
         // base 30: critical 40 + Random(30) = 69 and, unarmed, the wound too; life 31: status 6
         {"critical",
-         [] { attacker()[W::Strength] = 30; },
+         [] {
+             A()[W::Strength] = 30;
+         },
          {3, 0, 0, 0, 99, 29, 0},
          {{-1, 228, 1}, {1, 1, -31}, {1, 2, 31}, {-3, 7 + 256 * 43, 1}},
          {16, 5, 5, 1000, 1000, 30, 1000},
          69},
         // constitution 20: 40% to take a third off (20 -> 14), the wound raised to 14
         {"constitution",
-         [] { defender()[W::Constitution] = 20; },
+         [] {
+             D()[W::Constitution] = 20;
+         },
          {3, 0, 0, 0, 999, 399, 0},
          {{-1, 228, 1}, {1, 1, -86}, {1, 2, 86}, {-3, 7 + 256 * 38, 1}},
          {16, 5, 5, 1000, 1000, 1000, 1000},
          14},
         // cloth 42 (protection 5): 20 - 5 = 15 damage, a 5% roll that voids the wound
         {"worn protection voids the wound",
-         [] { defender()[W::FirstGoods + 2] = 42; },
+         [] {
+             D()[W::FirstGoods + 2] = 42;
+         },
          {3, 0, 0, 0, 999, 49, 0},
          {{-1, 228, 1}, {1, 1, -85}, {1, 2, 100}, {-3, 7 + 256 * 38, 1}},
          {16, 5, 5, 1000, 1000, 1000, 1000},
@@ -196,7 +199,8 @@ const std::vector<BlowCase>& blowCases() {
         {"defender already beaten", [] { VBattle::SetValue(1, 1, 0); }, {3}, {{1, 1, 0}}, {16}, 0},
         // maximum life 9: the status divisor is held at 1; 20 damage is 100 percent
         {"maximum life below 10",
-         [] { defender()[W::Life] = defender()[W::WoundCap] = defender()[W::MaxLife] = 9; },
+         [] { D()
+              [W::Life] = D()[W::WoundCap] = D()[W::MaxLife] = 9; },
          {3, 0, 0, 0, 999, 0},
          {{-1, 228, 1}, {1, 1, 0}, {1, 2, 4}, {-3, 7 + 256 * 46, 1}},
          {16, 5, 5, 1000, 1000, 1000},
@@ -221,17 +225,17 @@ TEST_F(Blow, QueuesItsTriplesFromDiceDrawnInOrder) {
         EXPECT_EQ(queuedTriples(), c.queued) << c.name;
         EXPECT_EQ(dice.Draws(), c.draws) << c.name;
         EXPECT_EQ(VBattle::sndMsg[3], 3) << c.name;
-        EXPECT_EQ(attacker()[W::Weapon], c.name.find("armed is") != std::string::npos ? 17 : 0) << c.name;
+        EXPECT_EQ(A()[W::Weapon], c.name.find("armed is") != std::string::npos ? 17 : 0) << c.name;
     }
 }
 
 TEST_F(Blow, AnOverrideWeaponIsHeldForTheBlowOnly) {
-    attacker()[W::Weapon] = 17;
+    A()[W::Weapon] = 17;
     VBattle::SetExAttackParam(-1, 0, 0, 0);  // fists, whatever is wielded
     ScriptedDice dice({3, 0, 0, 0, 999, 0});
     EXPECT_EQ(VBattle::NormalAttack(true), 20);
     EXPECT_EQ(dice.Draws(), (std::vector<int>{16, 5, 5, 1000, 1000, 1000}));
-    EXPECT_EQ(attacker()[W::Weapon], 17);
+    EXPECT_EQ(A()[W::Weapon], 17);
     // Told as a sword blow: class 6 harm 20 / 25 + 30, status 1 armed: text 48.
     EXPECT_EQ(queuedTriples().back(), (std::vector<int>{-3, 30 + 256 * 48, 1}));
 }
@@ -309,7 +313,7 @@ TEST_F(Blow, HarmStatusOfATotalLeavesLifeAlone) {
     VBattle::SetHarmScript(1, 0, 1, 11);
     EXPECT_EQ(queuedTriples(), (Triples{{1, 1, -30}, {-3, 32 + 256 * 53, 1}, {-1, 247, 1}}));
     VBattle::InitSndMsg();
-    defender()[W::Life] = 5;  // status 9, made 10 by the coin
+    D()[W::Life] = 5;  // status 9, made 10 by the coin
     VBattle::SetHarmScript(1, 10, 1, 11);
     EXPECT_EQ(queuedTriples(), (Triples{{-3, 26 + 256 * 57, 1}}));
 }
@@ -329,8 +333,8 @@ TEST_F(Blow, SpellDamageTellsTheLifeLeftInSteps) {
     };
     for (const Case& c : cases) {
         VBattle::InitSndMsg();
-        defender()[W::Life] = c.life;
-        defender()[W::MaxLife] = c.maxLife;
+        D()[W::Life] = c.life;
+        D()[W::MaxLife] = c.maxLife;
         VBattle::SetMPHarm(c.steps == 7 ? 85 : 72, c.steps, c.damage, 1);
         EXPECT_EQ(queuedTriples(), c.queued) << c.life << " " << c.damage;
     }

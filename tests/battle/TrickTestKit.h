@@ -14,16 +14,6 @@
 
 using Told = std::vector<std::pair<int, int>>;  // {kind, id}
 
-inline BattlePlayer& A() {
-    return VBattle::Players[0];
-}
-inline BattlePlayer& D() {
-    return VBattle::Players[1];
-}
-inline void skill(BattlePlayer& p, int slot, int id, int level) {
-    p[BattlePlayer::SkillWord(slot)] = id;
-    p[BattlePlayer::SkillWord(slot) + 1] = level;
-}
 // The texts the action under construction tells, in order.
 inline Told told() {
     Told out;

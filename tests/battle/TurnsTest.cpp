@@ -15,10 +15,6 @@ using W = BattlePlayer;
 
 class Turns : public BattleTest {
   protected:
-    void skill(int s, int slot, int id, int level) {
-        side(s)[W::SkillWord(slot)] = id;
-        side(s)[W::SkillWord(slot) + 1] = level;
-    }
     std::vector<int> tricks(int s) {
         VTrickData::LoadTricks(s);
         return std::vector<int>(VBattle::PlayersTricks[s],
@@ -103,7 +99,7 @@ TEST_F(Turns, APersonWithoutLifeDoesNothingAndAStunnedOneLosesItsTurn) {
 
 TEST_F(Turns, ARefusedSpecialMoveOfThePersonFallsBackToABlow) {
     // 冰心决 listed but 10 inner force for its cost of 80: refused unseen.
-    skill(1, 3, 36, 100);
+    skill(side(1), 3, 36, 100);
     side(1)[W::Force] = 10;
     ScriptedDice dice({0, 0});  // the 30 % roll, then the first listed move
     VBattle::CurrentPlayer = 1;
@@ -118,28 +114,28 @@ TEST_F(Turns, ARefusedSpecialMoveOfThePersonFallsBackToABlow) {
 }
 
 TEST_F(Turns, SpecialMovesListedByInnerSkillWeaponAndSpellSkill) {
-    skill(0, 3, 32, 100);
-    skill(0, 0, 31, 1);
+    skill(side(0), 3, 32, 100);
+    skill(side(0), 0, 31, 1);
     EXPECT_EQ(tricks(0), (std::vector<int>{29, 30, 31, 32}));
-    skill(0, 1, 30, 1);
+    skill(side(0), 1, 30, 1);
     side(0)[W::Weapon] = 17;  // 长剑, class 6
     EXPECT_EQ(tricks(0), (std::vector<int>{33, 34, 35}));
 
     // Spells of skill 50 without inner skill 48: 17 is left out.
     side(0)[W::Weapon] = 0;
-    skill(0, 3, 48, 1);
-    skill(0, 6, 50, 1);
+    skill(side(0), 3, 48, 1);
+    skill(side(0), 6, 50, 1);
     EXPECT_EQ(tricks(0), (std::vector<int>{15, 16, 17, 18}));
-    skill(0, 3, 48, 0);
+    skill(side(0), 3, 48, 0);
     EXPECT_EQ(tricks(0), (std::vector<int>{15, 16, 18}));
-    skill(0, 3, 255, 0);
-    skill(0, 6, 255, 0);
+    skill(side(0), 3, 255, 0);
+    skill(side(0), 6, 255, 0);
     EXPECT_EQ(tricks(0), std::vector<int>{});
     EXPECT_EQ(VBattle::PlayersTricks[0][0], 255);
 }
 
 TEST_F(Turns, TheCostIsCheckedFirstAndPaidOnlyWhenDone) {
-    skill(0, 3, 36, 90);
+    skill(side(0), 3, 36, 90);
     VBattle::CurrentPlayer = 0;
     side(0)[W::Force] = 79;
     EXPECT_EQ(VTrickData::DoTrick(3), "你的内力不足");
@@ -147,9 +143,9 @@ TEST_F(Turns, TheCostIsCheckedFirstAndPaidOnlyWhenDone) {
     EXPECT_EQ(VBattle::sndPos, 0);
 
     side(0)[W::Force] = 80;
-    skill(0, 3, 36, 89);
+    skill(side(0), 3, 36, 89);
     EXPECT_EQ(VTrickData::DoTrick(3), "你的雪山内功修为不够");
-    skill(0, 3, 36, 90);
+    skill(side(0), 3, 36, 90);
     EXPECT_EQ(VTrickData::DoTrick(3), "");
     // Protection (90 - 90) / 3 + 40 for 6 actions; 80 - 80 paid.
     EXPECT_EQ(VBattle::GetStateValue(0, 6, StateIndex::Value), 40);
