@@ -1,7 +1,6 @@
 #include "story/ErrandSteps.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "battle/VBattle.h"
 #include "data/SoundManager.h"

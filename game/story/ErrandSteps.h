@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "data/ErrandRecord.h"
 
 // Steps the errand givers share.
