@@ -60,21 +60,10 @@ class BattleTest : public GameTest {
 };
 
 // A running scene whose plain layer is the map scene, so the battle layer and
-// the timeline's timers have a host; time moves in 1/60 s frames.
-class BattleHostTest : public BattleTest {
+// the timeline's timers have a host (the battle screen and its strip are the
+// game's own layouts); time moves in 1/60 s frames.
+class BattleHostTest : public HostSceneTest<BattleTest> {
   protected:
-    void SetUp() override {
-        BattleTest::SetUp();
-        tk::startEngine();
-        // The battle screen and its strip are the game's own layouts.
-        host = openHostScene();
-    }
-    void TearDown() override {
-        MapScene::Instance = nullptr;
-        host = nullptr;
-        tk::stopEngine();
-        BattleTest::TearDown();
-    }
     // A battle under way: the screen shown and the flag up.
     void openBattle() {
         VBattle::IsBattleNow = 1;
@@ -95,5 +84,4 @@ class BattleHostTest : public BattleTest {
             tk::find(host.get(), "layer_itemlist/Panel_container/Panel_itemlist/ListView_item"));
         return list ? list->getItem(i) : nullptr;
     }
-    eng::Ptr<eng::Layer> host;
 };

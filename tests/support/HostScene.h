@@ -21,3 +21,22 @@ inline eng::Ptr<eng::Layer> openHostScene() {
     MapScene::Instance = host.get();
     return host;
 }
+
+// Base's fixture with a fresh engine and the host scene for each test,
+// released (host first) afterwards.
+template <class Base>
+class HostSceneTest : public Base {
+  protected:
+    void SetUp() override {
+        Base::SetUp();
+        tk::startEngine();
+        host = openHostScene();
+    }
+    void TearDown() override {
+        MapScene::Instance = nullptr;
+        host = nullptr;
+        tk::stopEngine();
+        Base::TearDown();
+    }
+    eng::Ptr<eng::Layer> host;
+};

@@ -16,21 +16,9 @@
 
 // A running scene whose plain layer is the pop-up host, the game's assets,
 // and helpers that touch and watch pop-ups as a player would.
-class PopupTest : public GameTest {
+class PopupTest : public HostSceneTest<GameTest> {
   protected:
     static constexpr double kFrame = 1.0 / 60;
-
-    void SetUp() override {
-        GameTest::SetUp();
-        tk::startEngine();
-        host = openHostScene();
-    }
-    void TearDown() override {
-        MapScene::Instance = nullptr;
-        host = nullptr;
-        tk::stopEngine();
-        GameTest::TearDown();
-    }
 
     // A fresh game and an empty host, for the next case of a table.
     void Clear() {
@@ -77,8 +65,6 @@ class PopupTest : public GameTest {
         host->addChild(button);
     }
     int pressedBelow = 0;
-
-    eng::Ptr<eng::Layer> host;
 };
 
 // The same, with the game server's requests sent to a scripted transport.
