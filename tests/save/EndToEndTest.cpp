@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "LiveServerTest.h"
 #include "SaveTestKit.h"
-#include "ServerFixture.h"
 #include "battle/BUI.h"
 #include "battle/VBattle.h"
 #include "data/StoryWords.h"
@@ -28,10 +26,10 @@ const std::string kAccount = "侠客&1";
 const std::string kPassword = "p&w=1%";
 
 // The game against the real vorna-server on a free loopback port.
-class EndToEnd : public ServerFixture {
+class EndToEnd : public LiveServerTest {
   protected:
     void SetUp() override {
-        ServerFixture::SetUp();
+        LiveServerTest::SetUp();
         tk::startEngine();
         ResetGameState();
         pointAtServer();
@@ -39,20 +37,9 @@ class EndToEnd : public ServerFixture {
     void TearDown() override {
         ResetGameState();
         tk::stopEngine();
-        ServerFixture::TearDown();
+        LiveServerTest::TearDown();
     }
 
-    void pointAtServer() { V::GameServer = "http://127.0.0.1:" + std::to_string(server_->port()); }
-
-    // Runs frames until the condition holds or five seconds have passed.
-    bool runUntil(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            tk::advance(1.0 / 60);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
     bool runUntilAnswered() {
         const bool answered = runUntil([] { return eng::net::Http::transport().inFlight() == 0; });
         tk::runFrame();

@@ -3,13 +3,11 @@
 // the next start, and through an account name another player holds.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 
+#include "LiveServerTest.h"
 #include "SaveTestKit.h"
-#include "ServerFixture.h"
 #include "app/StartPage.h"
 #include "data/V.h"
 #include "eng/net/Http.h"
@@ -23,17 +21,17 @@ using eng::storage::DeviceStorage;
 
 namespace {
 
-class FirstRunServer : public ServerFixture {
+class FirstRunServer : public LiveServerTest {
   protected:
     void SetUp() override {
-        ServerFixture::SetUp();
+        LiveServerTest::SetUp();
         startGame();
     }
     void TearDown() override {
         MapScene::Instance = nullptr;
         ResetGameState();
         tk::stopEngine();
-        ServerFixture::TearDown();
+        LiveServerTest::TearDown();
     }
     // A fresh start of the program on the title scene.
     void startGame() {
@@ -44,17 +42,6 @@ class FirstRunServer : public ServerFixture {
         pointAtServer();
         eng::Director::get().runWithScene(StartPage::createScene());
         tk::advance(1);
-    }
-    void pointAtServer() { V::GameServer = "http://127.0.0.1:" + std::to_string(server_->port()); }
-
-    // Runs frames until the condition holds or five seconds have passed.
-    static bool runUntil(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            tk::advance(1.0 / 60);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
     }
     static eng::Node* on(const std::string& path) { return tk::find(MapScene::Instance, path); }
     static bool shown(const std::string& path) { return on(path) != nullptr; }
