@@ -8,6 +8,7 @@
 
 #include "BattleTest.h"
 #include "ScriptedDice.h"
+#include "ScriptedServer.h"
 #include "data/ErrandRecord.h"
 #include "data/StoryWords.h"
 #include "data/VCore.h"
@@ -32,11 +33,10 @@ const char* const kPanelText = "layer_textpanel/Panel_container/Panel_text/Text_
 const char* const kInfoText = "layer_infobox/Panel_container/Panel_infobox/Text_info";
 const eng::Vec2 kBesideThePanel{640, 60};
 
-class EndOfBattle : public BattleHostTest {
+class EndOfBattle : public ScriptedServerTest<BattleHostTest> {
   protected:
     void SetUp() override {
-        BattleHostTest::SetUp();
-        eng::net::Http::setTransport(server);
+        ScriptedServerTest::SetUp();
         VBattle::Clock = [] { return VBattle::WallTime{1000, 5000}; };
         VBattle::RivalNPC = kPerson;
         VUI::NPCTileIndex = -1;
@@ -46,10 +46,6 @@ class EndOfBattle : public BattleHostTest {
         VNPCData::NPCMapProperty[kPerson][Row::Money] = 120;
         VPlayer::NowHP = VPlayer::ValueHP = VPlayer::MaxHP = 200;
         VPlayer::Goods[0] = GoodsSlot::Empty();
-    }
-    void TearDown() override {
-        eng::net::Http::setTransport(nullptr);
-        BattleHostTest::TearDown();
     }
     // The person as loaded for a fight: wielding the sword, wearing the vest.
     void armRival() {
@@ -84,8 +80,6 @@ class EndOfBattle : public BattleHostTest {
     }
     std::size_t saves() const { return server->requests().size(); }
 
-    std::shared_ptr<eng::net::ScriptedHttpTransport> server =
-        std::make_shared<eng::net::ScriptedHttpTransport>();
     std::vector<int> reports;
 };
 

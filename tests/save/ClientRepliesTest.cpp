@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SaveTestKit.h"
+#include "ScriptedServer.h"
 #include "data/V.h"
 #include "data/VCore.h"
 #include "data/VGoodsData.h"
@@ -25,11 +26,10 @@ namespace {
 constexpr const char* kPrefix = "account=a&password=b&";
 
 // The client against a scripted server, with a stored login.
-class ClientTest : public SaveTest {
+class ClientTest : public ScriptedServerTest<SaveTest> {
   protected:
     void SetUp() override {
-        SaveTest::SetUp();
-        eng::net::Http::setTransport(server);
+        ScriptedServerTest::SetUp();
         V::GameID = kPrefix;
         DeviceStorage::secrets().set("id", kPrefix);
     }
@@ -63,9 +63,6 @@ class ClientTest : public SaveTest {
     static std::vector<std::string> strips(const char* message) {
         return message ? std::vector<std::string>{message} : std::vector<std::string>{};
     }
-
-    std::shared_ptr<eng::net::ScriptedHttpTransport> server =
-        std::make_shared<eng::net::ScriptedHttpTransport>();
 };
 
 // A record the server might hold: the saved state of a game in progress.

@@ -1,16 +1,14 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "GameTest.h"
 #include "HostScene.h"
+#include "ScriptedServer.h"
 #include "TestKit.h"
 #include "data/ResultCallback.h"
 #include "eng/audio/RecordingAudio.h"
-#include "eng/net/Http.h"
-#include "eng/net/ScriptedHttpTransport.h"
 #include "eng/ui/Button.h"
 #include "world/MapScene.h"
 
@@ -68,16 +66,4 @@ class PopupTest : public HostSceneTest<GameTest> {
 };
 
 // The same, with the game server's requests sent to a scripted transport.
-class ScriptedServerPopupTest : public PopupTest {
-  protected:
-    void SetUp() override {
-        PopupTest::SetUp();
-        eng::net::Http::setTransport(server);
-    }
-    void TearDown() override {
-        eng::net::Http::setTransport(nullptr);
-        PopupTest::TearDown();
-    }
-    std::shared_ptr<eng::net::ScriptedHttpTransport> server =
-        std::make_shared<eng::net::ScriptedHttpTransport>();
-};
+using ScriptedServerPopupTest = ScriptedServerTest<PopupTest>;
