@@ -136,6 +136,10 @@ void MapScene::npcTouchEnd(eng::Node* picture, const eng::Touch& touch) {
 void MapScene::showNpcName(const std::string& name) {
     eng::Ptr<eng::ui::Text> label = eng::ui::Text::create(name, 40);
     label->setTextAreaSize({150, 50});
+    // Four characters at this size are wider than the area: a name stays on
+    // one line, centred over it, rather than losing its last character to a
+    // second line.
+    label->setWrapped(false);
     label->setHAlign(eng::ui::HAlign::Center);
     label->setAnchorPoint({0.5f, 0});
     label->setName("npcname");

@@ -11,6 +11,7 @@
 #include "eng/ui/LoadingBar.h"
 #include "eng/ui/Panel.h"
 #include "eng/ui/Slider.h"
+#include "eng/ui/Text.h"
 #include "eng/ui/TextField.h"
 
 using namespace eng;
@@ -184,4 +185,22 @@ TEST_F(SdlTest, ParticlesOfBothPresetsMoveWithEngineTime) {
         EXPECT_NE(lit[0], lit[1]);  // moving, not a still picture
         EXPECT_NE(lit[1], lit[2]);
     }
+}
+
+TEST_F(SdlTest, TextsWrapToTheirAreaUnlessToldNotTo) {
+    auto label = ui::Text::create("mmmm mmmm", 40);
+    label->setTextAreaSize({120, 50});
+    label->setHAlign(ui::HAlign::Center);
+    label->setAnchorPoint({0.5f, 0});
+    label->setPosition(640, 400);
+    scene_->addChild(label);
+    const InkBox wrapped = inkBox(frame());
+    label->setWrapped(false);
+    const InkBox whole = inkBox(frame());
+    ASSERT_GE(wrapped.right, 0);
+    ASSERT_GE(whole.right, 0);
+    EXPECT_GT(wrapped.bottom - wrapped.top, 60);  // two lines
+    EXPECT_LT(whole.bottom - whole.top, 50);      // one line, running past both sides
+    EXPECT_LT(whole.left, 640 - 60);
+    EXPECT_GT(whole.right, 640 + 60);
 }

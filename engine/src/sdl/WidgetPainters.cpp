@@ -48,7 +48,7 @@ void paintButton(ui::Button& b, PaintContext& ctx, const Affine& world, float op
 void paintText(ui::Text& t, PaintContext& ctx, const Affine& world, float opacity) {
     // Labels keep their own colour when highlighted: layouts mark whole lists
     // of rows so, and they read as plain text.
-    TextStyle style{t.fontSize(), t.hAlign(), t.vAlign(), tintOf(t.color()), true};
+    TextStyle style{t.fontSize(), t.hAlign(), t.vAlign(), tintOf(t.color()), t.wrapped()};
     drawText(ctx, t, t.text(), world, t.getContentRect(), style, opacity);
 }
 

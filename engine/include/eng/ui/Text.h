@@ -10,7 +10,8 @@
 namespace eng::ui {
 
 // A text label. Its content size is its text area: the text is broken into
-// lines at "\n" (or "\r\n") and aligned within the area.
+// lines at "\n" (or "\r\n") and aligned within the area; a wrapped label
+// (the default) also breaks lines that are wider than the area.
 class Text : public Widget {
   public:
     static constexpr WidgetType kType = WidgetType::Text;
@@ -30,6 +31,10 @@ class Text : public Widget {
     HAlign hAlign() const { return hAlign_; }
     void setVAlign(VAlign align) { vAlign_ = align; }
     VAlign vAlign() const { return vAlign_; }
+    // A label that does not wrap keeps each line whole, running past its
+    // area's sides as its alignment puts it.
+    void setWrapped(bool wrapped) { wrapped_ = wrapped; }
+    bool wrapped() const { return wrapped_; }
     void setColor(const Rgb& color) { color_ = color; }
     const Rgb& color() const { return color_; }
 
@@ -38,6 +43,7 @@ class Text : public Widget {
     float fontSize_ = 20;
     HAlign hAlign_ = HAlign::Left;
     VAlign vAlign_ = VAlign::Top;
+    bool wrapped_ = true;
     Rgb color_;
 };
 
