@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameAssets.h"
+#include "HeadlessEngine.h"
 #include "TestKit.h"
 #include "eng/Assets.h"
 #include "eng/Director.h"
@@ -25,18 +26,16 @@ inline eng::Ptr<eng::Layer> openHostScene() {
 // Base's fixture with a fresh engine and the host scene for each test,
 // released (host first) afterwards.
 template <class Base>
-class HostSceneTest : public Base {
+class HostSceneTest : public HeadlessEngineTest<Base> {
   protected:
     void SetUp() override {
-        Base::SetUp();
-        tk::startEngine();
+        HeadlessEngineTest<Base>::SetUp();
         host = openHostScene();
     }
     void TearDown() override {
         MapScene::Instance = nullptr;
         host = nullptr;
-        tk::stopEngine();
-        Base::TearDown();
+        HeadlessEngineTest<Base>::TearDown();
     }
     eng::Ptr<eng::Layer> host;
 };

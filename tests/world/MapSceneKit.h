@@ -4,6 +4,7 @@
 
 #include "GameAssets.h"
 #include "GameTest.h"
+#include "HeadlessEngine.h"
 #include "TestKit.h"
 #include "data/VPlayer.h"
 #include "eng/Assets.h"
@@ -14,13 +15,12 @@
 
 // A map scene on the headless engine, with the game's pictures and a test
 // figure 120 x 400 units in place of the player's look.
-class MapSceneTest : public GameTest {
+class MapSceneTest : public HeadlessEngineTest<GameTest> {
   protected:
     static constexpr float kFigureWidth = 120;
 
     void SetUp() override {
-        GameTest::SetUp();
-        tk::startEngine();
+        HeadlessEngineTest::SetUp();
         MapScene::Instance = nullptr;
         // Registered first, the test figure is kept when the scene asks for the look.
         eng::Assets::setRoot(VORNA_TEST_DATA_DIR);
@@ -29,9 +29,8 @@ class MapSceneTest : public GameTest {
         eng::Assets::setRoots(gameAssetFolders());
     }
     void TearDown() override {
-        tk::stopEngine();
         MapScene::Instance = nullptr;
-        GameTest::TearDown();
+        HeadlessEngineTest::TearDown();
     }
 
     // Runs the map scene and lays it out once (a frame of no time).

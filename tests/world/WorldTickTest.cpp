@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "GameTest.h"
+#include "HeadlessEngine.h"
 #include "TestKit.h"
 #include "battle/VBattle.h"
 #include "data/VCore.h"
@@ -70,17 +71,7 @@ void expectWord(int expected, int actual, const char* name) {
     EXPECT_EQ(actual, expected) << name;
 }
 
-class WorldTickTest : public GameTest {
-  protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        tk::startEngine();
-    }
-    void TearDown() override {
-        tk::stopEngine();
-        GameTest::TearDown();
-    }
-};
+using WorldTickTest = HeadlessEngineTest<GameTest>;
 
 }  // namespace
 
