@@ -4,20 +4,20 @@
 #include <string>
 
 #include "AppTestKit.h"
+#include "ScriptedServer.h"
 #include "app/StartPage.h"
-#include "eng/net/Http.h"
 #include "eng/net/ScriptedHttpTransport.h"
 #include "eng/storage/DeviceStorage.h"
 #include "ui/VUI.h"
 #include "world/MapScene.h"
 
 // The title scene shown after the logo, against a scripted game server.
-class TitleTest : public AppTest {
+class TitleTest : public ScriptedServerTest<AppTest> {
   protected:
     void SetUp() override {
-        AppTest::SetUp();
+        // Tests that set up again per case start each on a fresh server.
         server = std::make_shared<eng::net::ScriptedHttpTransport>();
-        eng::net::Http::setTransport(server);
+        ScriptedServerTest::SetUp();
         director().runWithScene(StartPage::createScene());
         tk::runFrame();
         // The enter button has faded in.
@@ -25,8 +25,7 @@ class TitleTest : public AppTest {
     }
     void TearDown() override {
         MapScene::Instance = nullptr;
-        eng::net::Http::setTransport(nullptr);
-        AppTest::TearDown();
+        ScriptedServerTest::TearDown();
     }
 
     StartPage* title() const {
@@ -60,6 +59,4 @@ class TitleTest : public AppTest {
 
     static eng::storage::KeyValueStore& secrets() { return eng::storage::DeviceStorage::secrets(); }
     static eng::storage::KeyValueStore& plain() { return eng::storage::DeviceStorage::plain(); }
-
-    std::shared_ptr<eng::net::ScriptedHttpTransport> server;
 };

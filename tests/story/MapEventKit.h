@@ -3,41 +3,41 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "GameAssets.h"
 #include "GameTest.h"
+#include "HeadlessEngine.h"
+#include "ScriptedServer.h"
 #include "TestKit.h"
 #include "data/VDialog.h"
 #include "eng/Assets.h"
 #include "eng/Director.h"
 #include "eng/audio/RecordingAudio.h"
-#include "eng/net/Http.h"
-#include "eng/net/ScriptedHttpTransport.h"
 #include "story/VEnter.h"
 #include "world/MapScene.h"
+
+// The headless engine over the game's own assets, for the test to run a
+// map on.
+class MapEngineTest : public HeadlessEngineTest<GameTest> {
+  protected:
+    void SetUp() override {
+        HeadlessEngineTest::SetUp();
+        eng::Assets::setRoots(gameAssetFolders());
+    }
+    void TearDown() override {
+        MapScene::Instance = nullptr;
+        HeadlessEngineTest::TearDown();
+    }
+};
 
 // A real map scene of the game on the headless engine, as the player stands
 // on it, with a scripted game server; the map events' pop-ups are read and
 // tapped as a player would.
-class MapEventTest : public GameTest {
+class MapEventTest : public ScriptedServerTest<MapEngineTest> {
   protected:
     static constexpr double kFrame = 1.0 / 60;
-
-    void SetUp() override {
-        GameTest::SetUp();
-        tk::startEngine();
-        eng::Assets::setRoots(gameAssetFolders());
-        eng::net::Http::setTransport(server);
-    }
-    void TearDown() override {
-        eng::net::Http::setTransport(nullptr);
-        MapScene::Instance = nullptr;
-        tk::stopEngine();
-        GameTest::TearDown();
-    }
 
     // Runs the map with the player at x; the scene is the pop-ups' host.
     MapScene* OpenMap(int map, int x = 100, int scroll = 0) {
@@ -131,7 +131,4 @@ class MapEventTest : public GameTest {
     static int Played(const std::string& sound) {
         return eng::recordingAudio()->count(eng::AudioCall::PlayEffect, sound);
     }
-
-    std::shared_ptr<eng::net::ScriptedHttpTransport> server =
-        std::make_shared<eng::net::ScriptedHttpTransport>();
 };

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
+#include "ScriptedServer.h"
 #include "StoryKit.h"
 #include "data/V.h"
 #include "data/VCore.h"
 #include "eng/Director.h"
-#include "eng/net/Http.h"
 #include "eng/net/ScriptedHttpTransport.h"
 #include "save/SaveRecordText.h"
 #include "save/SaveRecordWriter.h"
@@ -19,12 +18,8 @@ namespace {
 constexpr int kSage = 156;
 const char* const kRefused = "身处异世，便陷入无尽的轮回之中，你已与红尘无缘了！";
 
-class Rebirth : public StoryTest {
+class Rebirth : public ScriptedServerTest<StoryTest> {
   protected:
-    void SetUp() override {
-        StoryTest::SetUp();
-        eng::net::Http::setTransport(server);
-    }
     // n learned skills, all at one level.
     static void Learn(int n, int level) {
         for (int i = 0; i < n; ++i) VPlayer::Skills[i] = {10 + i, level, 3, 0, 40};
@@ -64,9 +59,6 @@ class Rebirth : public StoryTest {
         tk::tap(Layer("layer_designpoint/Panel_container/Button_confirm"));
         Frames(2);
     }
-
-    std::shared_ptr<eng::net::ScriptedHttpTransport> server =
-        std::make_shared<eng::net::ScriptedHttpTransport>();
 };
 
 // Six skills at an average of 150 + 5 per rebirth so far; never past five.
