@@ -155,19 +155,7 @@ TEST_F(DanceGame, TheExitReportsOnceKeepsTheScoreAndLeavesNothingOnTheHost) {
     ToTick(4);
     PressNow("Button_up");
     ToTick(5);
-    int scoreAtReport = -1;
-    Dancing::gameCallBack = [&](int code) {
-        reports.push_back(code);
-        scoreAtReport = Dancing::score;
-    };
-    PressNow("Button_exit");
-    EXPECT_EQ(reports, std::vector<int>{-1});
-    EXPECT_EQ(scoreAtReport, 3);
-    EXPECT_EQ(host->getChildrenCount(), 0u) << "the whole layer is gone";
-    Frames(60);
-    EXPECT_EQ(reports, std::vector<int>{-1});
-    EXPECT_EQ(Dancing::score, 3);
-    EXPECT_TRUE(eng::recordingAudio()->effectsPlayed().empty()) << "the buttons play nothing";
+    ExpectExitReportsOnce(Dancing::gameCallBack, Dancing::score, 3, 60, [&] { PressNow("Button_exit"); });
 }
 
 // A new game scores from 0 and starts on the arrow the last game ended with.

@@ -150,19 +150,7 @@ TEST_F(BallGame, AMissRecentresOnTheNextKick) {
 
 TEST_F(BallGame, TheExitReportsOnceAndKeepsTheScore) {
     Hit(1);
-    int scoreAtReport = -1;
-    Shot::gameCallBack = [&](int code) {
-        reports.push_back(code);
-        scoreAtReport = Shot::score;
-    };
-    Press("Button_exit");
-    EXPECT_EQ(reports, std::vector<int>{-1});
-    EXPECT_EQ(scoreAtReport, 15);
-    EXPECT_EQ(host->getChildrenCount(), 0u) << "the whole layer is gone";
-    Frames(400);
-    EXPECT_EQ(reports, std::vector<int>{-1});
-    EXPECT_EQ(Shot::score, 15);
-    EXPECT_TRUE(eng::recordingAudio()->effectsPlayed().empty()) << "the buttons play nothing";
+    ExpectExitReportsOnce(Shot::gameCallBack, Shot::score, 15, 400, [&] { Press("Button_exit"); });
 }
 
 // The flight cut short by the exit ends with its layer: the new game's kick

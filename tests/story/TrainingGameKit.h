@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "../ui/PopupTestKit.h"
+#include "data/ResultCallback.h"
+#include "eng/audio/RecordingAudio.h"
 
 // A training game's layer on the test host, with presses delivered in real
 // 1/60 s frames wherever the button is at that moment.
@@ -20,6 +23,25 @@ class TrainingGameTest : public PopupTest {
     }
     std::string Points() { return tk::textOf(Node("Text_point")).value_or("(none)"); }
     eng::Vec2 Figure() { return Node("player")->getPosition(); }
+    // The exit, pressed by pressExit, reports -1 once with the score as it
+    // stood and takes the whole layer off the host; over the frames after
+    // it no second report comes, the score stays and no button has played.
+    void ExpectExitReportsOnce(ResultCallback& callback, const int& score, int points, int frames,
+                               const std::function<void()>& pressExit) {
+        int scoreAtReport = -1;
+        callback = [&](int code) {
+            reports.push_back(code);
+            scoreAtReport = score;
+        };
+        pressExit();
+        EXPECT_EQ(reports, std::vector<int>{-1});
+        EXPECT_EQ(scoreAtReport, points);
+        EXPECT_EQ(host->getChildrenCount(), 0u) << "the whole layer is gone";
+        Frames(frames);
+        EXPECT_EQ(reports, std::vector<int>{-1});
+        EXPECT_EQ(score, points);
+        EXPECT_TRUE(eng::recordingAudio()->effectsPlayed().empty()) << "the buttons play nothing";
+    }
 
     std::vector<int> reports;
 
