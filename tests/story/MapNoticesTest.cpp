@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "MapEventKit.h"
 #include "data/StoryWords.h"
@@ -14,44 +15,41 @@ namespace {
 
 constexpr int kTownBanner = 0, kBountyNotice = 1, kAltarBanner = 7, kMakersNotice = 12;
 
-class MapNotices : public MapEventTest {};
+struct Banner {
+    int map;
+    const char* name;
+};
+
+class MapNotices : public MapEventTest {
+  protected:
+    // The banner event shows one strip naming the place on each of its maps,
+    // and nothing on a map that has none of them.
+    void ExpectBanners(int event, const std::vector<Banner>& banners, int bare) {
+        for (const Banner& banner : banners) {
+            SCOPED_TRACE(banner.map);
+            OpenMap(banner.map);
+            VEnter::DealEnterEvent(event);
+            EXPECT_EQ(Layers("layer_bottomdialog"), 1);
+            EXPECT_EQ(Strip(), banner.name);
+        }
+        OpenMap(bare);
+        VEnter::DealEnterEvent(event);
+        EXPECT_TRUE(Quiet());
+    }
+};
 
 TEST_F(MapNotices, EachTownsBannerNamesTheTown) {
-    const struct {
-        int map;
-        const char* name;
-    } towns[] = {{0, "平安镇"},  {23, "商家堡"}, {44, "玉女峰"}, {59, "五指山"},
-                 {31, "冰火岛"}, {64, "武当山"}, {54, "大雪山"}, {79, "黑森林"},
-                 {73, "灵心观"}, {87, "铸剑谷"}, {89, "桃花源"}};
-    for (const auto& town : towns) {
-        SCOPED_TRACE(town.map);
-        OpenMap(town.map);
-        VEnter::DealEnterEvent(kTownBanner);
-        EXPECT_EQ(Layers("layer_bottomdialog"), 1);
-        EXPECT_EQ(Strip(), town.name);
-    }
-    // Beside the towns the banner has nothing to say.
-    OpenMap(7);
-    VEnter::DealEnterEvent(kTownBanner);
-    EXPECT_TRUE(Quiet());
+    const std::vector<Banner> towns = {{0, "平安镇"},  {23, "商家堡"}, {44, "玉女峰"}, {59, "五指山"},
+                                       {31, "冰火岛"}, {64, "武当山"}, {54, "大雪山"}, {79, "黑森林"},
+                                       {73, "灵心观"}, {87, "铸剑谷"}, {89, "桃花源"}};
+    // Beside the towns, on map 7, the banner has nothing to say.
+    ExpectBanners(kTownBanner, towns, 7);
 }
 
 TEST_F(MapNotices, EachAltarsBannerNamesTheAltar) {
-    const struct {
-        int map;
-        const char* name;
-    } altars[] = {{23, "青龙坛"}, {73, "地罡坛"}, {59, "朱雀坛"}, {79, "山岚坛"},
-                  {31, "玄武坛"}, {54, "紫煞坛"}, {64, "天微坛"}, {44, "白虎坛"}};
-    for (const auto& altar : altars) {
-        SCOPED_TRACE(altar.map);
-        OpenMap(altar.map);
-        VEnter::DealEnterEvent(kAltarBanner);
-        EXPECT_EQ(Layers("layer_bottomdialog"), 1);
-        EXPECT_EQ(Strip(), altar.name);
-    }
-    OpenMap(0);
-    VEnter::DealEnterEvent(kAltarBanner);
-    EXPECT_TRUE(Quiet());
+    const std::vector<Banner> altars = {{23, "青龙坛"}, {73, "地罡坛"}, {59, "朱雀坛"}, {79, "山岚坛"},
+                                        {31, "玄武坛"}, {54, "紫煞坛"}, {64, "天微坛"}, {44, "白虎坛"}};
+    ExpectBanners(kAltarBanner, altars, 0);
 }
 
 TEST_F(MapNotices, TheBountyNoticeNamesTheWantedVillainOnly) {
