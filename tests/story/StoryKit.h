@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../ui/PopupTestKit.h"
+#include "HeldGoods.h"
 #include "data/VDialog.h"
 #include "data/VPlayer.h"
 #include "story/VTalk.h"
@@ -43,11 +44,7 @@ class StoryTest : public PopupTest {
     static void FillInventory() {
         std::fill(std::begin(VPlayer::Goods), std::end(VPlayer::Goods), GoodsSlot{kCloth, 0, 1});
     }
-    static int Count(int goods) {
-        int n = 0;
-        for (const GoodsSlot& s : VPlayer::Goods) n += s.goods == goods ? s.count : 0;
-        return n;
-    }
+    static int Count(int goods) { return HeldCount(goods); }
 
   private:
     eng::Node* Newest(const std::string& name) const {

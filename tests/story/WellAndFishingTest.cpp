@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "HeldGoods.h"
 #include "MapEventKit.h"
 #include "ScriptedDice.h"
 #include "data/VPlayer.h"
@@ -64,11 +65,7 @@ class Fishing : public MapEventTest {
         VPlayer::UsedGoods[9] = kRod;
         VPlayer::NowHP = 100;
     }
-    static int Carps() {
-        int n = 0;
-        for (const GoodsSlot& s : VPlayer::Goods) n += s.goods == kCarp ? s.count : 0;
-        return n;
-    }
+    static int Carps() { return HeldCount(kCarp); }
 };
 
 // A bite is a draw below 10 x (2 x agility) of 1000: 400 at agility 20.
