@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "GameTest.h"
+#include "HeadlessEngine.h"
 #include "ScriptedDice.h"
 #include "TrainingGameKit.h"
 #include "eng/ui/ImageView.h"
@@ -178,17 +180,15 @@ TEST_F(DanceGame, ASecondGameStartsAtZeroOnTheLastArrow) {
     EXPECT_EQ(Arrow(), "InfoBox/btn_down_arrow.png") << "it stands 11 ticks as in the first game";
 }
 
-TEST(DanceGameWithoutHost, OpensNothingAndReportsNothing) {
-    ResetGameState();
-    tk::startEngine();
+using DanceGameWithoutHost = HeadlessEngineTest<GameTest>;
+
+TEST_F(DanceGameWithoutHost, OpensNothingAndReportsNothing) {
     std::vector<int> got;
     Dancing::gameCallBack = [&got](int code) { got.push_back(code); };
     Dancing::Enter();
     tk::advance(1);
     EXPECT_TRUE(got.empty());
     EXPECT_EQ(Dancing::count, 0) << "no tick runs";
-    tk::stopEngine();
-    ResetGameState();
 }
 
 }  // namespace
