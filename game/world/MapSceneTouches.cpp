@@ -105,6 +105,10 @@ void MapScene::layerTouchEnd(const eng::Touch& touch) {
 }
 
 bool MapScene::playerTouchBegan(const eng::Touch& touch) {
+    // In a room the figure stands in front of the door, nearly covering it:
+    // a touch on the door goes to the door, the way out. No room offers the
+    // travel list, so the figure loses nothing there.
+    if (eng::Node* door = getChildByTag(kDoorTag); door && door->hitTest(touch.location)) return false;
     const eng::Rect box = player_->skeletonBounds();
     const float w = box.size.width;
     const float h = box.size.height;

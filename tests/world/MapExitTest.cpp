@@ -207,3 +207,19 @@ TEST_F(MapExitTest, AStoryChangeToAMapWithoutARowChangesNothing) {
     EXPECT_EQ(MapScene::Current(), scene);
     EXPECT_TRUE(MapHistory::empty());
 }
+
+// The figure stands in front of a room's door: a tap on the middle of the
+// door, on the figure, is still the door's.
+TEST_F(MapExitTest, ADoorAnswersATapOnTheFigureInFrontOfIt) {
+    MapScene* town = standUnder(0, kToRoom3);
+    MapScene* room = leaveThrough(column(town, kToRoom3));
+    ASSERT_EQ(room->mapId(), 3);
+    const eng::Node* door = room->getChildByTag(MapScene::kDoorTag);
+    const eng::Vec2 middle{door->getPositionX(), door->getContentSize().height / 2};
+    ASSERT_TRUE(room->player()->hitTest(middle));
+    tk::tapAt(middle);
+    EXPECT_EQ(room->selectedExit(), MapScene::kDoorTag);
+    tk::tapAt(middle);
+    tk::advance(kLeaving);
+    EXPECT_EQ(MapScene::Current()->mapId(), 0);
+}
