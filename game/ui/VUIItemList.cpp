@@ -31,7 +31,8 @@ constexpr float kOpeningScale = 0.1f;
 constexpr float kPickedScale = 0.1f, kTappedAwayScale = 0;
 // Room around the list inside the panel, on every side.
 constexpr int kListMargin = 30;
-constexpr float kTitleHeight = 30;
+// The title's band: the top margin below the frame's edge.
+constexpr float kTitleHeight = 24;
 
 // One row: a touchable 360 x 60 panel holding the item's text.
 eng::Ptr<Panel> BuildRow(const std::string& item) {
@@ -91,7 +92,7 @@ void VUI::ShowItemList(int x, int y, int width, int height, const std::vector<st
         .setContentSize({float(width - 2 * kListMargin), float(height - 2 * kListMargin)});
     // The title keeps to the panel's top margin.
     auto& titleText = LayoutNodes::Get<Text>(layer, kTitle);
-    titleText.setPosition(kListMargin, height - kTitleHeight);
+    titleText.setPosition(kListMargin, height - kListMargin);
     titleText.setTextAreaSize({float(width - 2 * kListMargin), kTitleHeight});
 }
 

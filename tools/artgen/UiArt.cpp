@@ -142,12 +142,28 @@ void dimmedCaptionButton(Canvas& c) {
 
 // Nine-slice panel of the item list: dark lacquer with a gold rim, under
 // light row texts and the gold pressed row.
-void listPanel(Canvas& c) {
+void panelBody(Canvas& c) {
     float w = c.width(), h = c.height();
     roundedRect(c, 0, 0, w, h, 20, rgb(0x000000, 0.35f));
     roundedRect(c, 3, 3, w - 3, h - 3, 18, pal::bronze);
     roundedRect(c, 6, 6, w - 6, h - 6, 15, rgb(0x3A1E1A, 0.94f));
-    outline(c, {{14, 14}, {w - 14, 14}, {w - 14, h - 14}, {14, h - 14}, {14, 14}}, 2, rgb(0xD9A93E, 0.5f));
+}
+
+const Rgba kInnerLine = rgb(0xD9A93E, 0.5f);
+
+void listPanel(Canvas& c) {
+    float w = c.width(), h = c.height();
+    panelBody(c);
+    outline(c, {{14, 14}, {w - 14, 14}, {w - 14, h - 14}, {14, h - 14}, {14, 14}}, 2, kInnerLine);
+}
+
+// The item list's panel: open at the top, where its title sits.
+void titledListPanel(Canvas& c) {
+    float w = c.width(), h = c.height();
+    panelBody(c);
+    line(c, {14, 14}, {14, h - 14}, 2, kInnerLine);
+    line(c, {14, h - 14}, {w - 14, h - 14}, 2, kInnerLine);
+    line(c, {w - 14, h - 14}, {w - 14, 14}, 2, kInnerLine);
 }
 
 // The loading spinner: a ring of beads fading around, so that its turn shows.
@@ -270,7 +286,7 @@ const std::vector<Picture>& pictures() {
         {"InfoBox/infobox_bg.png", 120, 120, noticePanel},
         {"InfoBox/btn_caption.png", 150, 70, [](Canvas& c) { captionButton(c, false); }},
         {"InfoBox/btn_caption_pressed.png", 150, 70, [](Canvas& c) { captionButton(c, true); }},
-        {"ItemList/itemlist_bg.png", 96, 96, listPanel},
+        {"ItemList/itemlist_bg.png", 96, 96, titledListPanel},
         {"MainMenu/mainmenu_bg.png", 96, 96, listPanel},
         {"MainMenu/btn_menu.png", 130, 66, [](Canvas& c) { captionButton(c, false); }},
         {"MainMenu/btn_menu_pressed.png", 130, 66, [](Canvas& c) { captionButton(c, true); }},
